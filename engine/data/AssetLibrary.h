@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/data/Fields.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+/// What `project.yaml` holds: the names that every other file may use.
+struct Project {
+    std::vector<std::string> scenes;
+    std::vector<std::string> tags;
+    std::map<std::string, int> layers;
+
+    static void Describe(Fields<Project>& fields);
+
+    /// The layer that `node` names.
+    int ReadLayer(const Node& node) const;
+};
+
+/// Reads level data on first use and keeps it. Everything here throws `DataError` on bad data and
+/// then leaves nothing half loaded. docs/level-data.md describes the files.
+class AssetLibrary {
+public:
+    /// Where several folders hold the same file or definition, the earliest wins.
+    explicit AssetLibrary(std::vector<std::string> folders) : folders(std::move(folders)) {}
+
+    const Project& ProjectInfo();
+
+    /// A parsed file, by its path below the asset folders.
+    const Node& File(const std::string& path);
+
+    /// A whole file as one described record.
+    template <class T>
+    T Read(const std::string& path)
+    {
+        return ReadValue<T>(File(path));
+    }
+
+    /// The shared asset of class `T` with that name, or none.
+    template <class T>
+    Ref<T> Find(std::string_view name)
+    {
+        return static_cast<T*>(FindAsset(typeid(T), name));
+    }
+
+    /// The template with that name, or none: an object that never wakes and serves to be cloned.
+    /// This is the resources folder.
+    Ref<SceneObject> FindTemplate(std::string_view name);
+
+    /// Builds a list of objects, ready for `World::Add`. `list` must outlive the library.
+    std::vector<std::unique_ptr<SceneObject>> Build(const Node& list);
+
+    /// Loads every template and every asset, to find bad data that no scene has met yet.
+    void LoadAll();
+
+    /// The entry called `name` among the files of `location`, or null.
+    const Node* FindDefinition(const std::string& location, std::string_view name);
+
+    /// The asset that the map `definition` describes, made once.
+    DataAsset& LoadAsset(const TypeInfo& type, const Node& definition, std::string_view name);
+
+private:
+    using Index = std::map<std::string_view, const Node*>;
+
+    DataAsset* FindAsset(const std::type_info& type, std::string_view name);
+    const Node& Parse(const std::string& fullPath);
+    const Index& IndexOf(const std::string& location);
+    std::vector<const Node*> LayersOf(const TypeInfo& type, const Node& definition);
+    void Remember(const Node& definition, std::unique_ptr<Entity> entity);
+    void Atomically(const std::function<void()>& load);
+
+    std::vector<std::string> folders;
+    std::optional<Project> project;
+    std::map<std::string, Node> files;
+    std::map<std::string, Index> indexes;
+    std::map<const Node*, std::unique_ptr<Entity>> loaded; ///< Assets and templates by their definition.
+    std::vector<const Node*> loadOrder;
+};
+
+/// The running engine's library.
+AssetLibrary& Assets();
+
+} // namespace engine

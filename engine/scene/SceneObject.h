@@ -1,0 +1,146 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// What a change of parent leaves as it was.
+enum class Keep { WorldPose, LocalPose };
+
+/// Which objects a search looks at.
+enum class Among { Active, All };
+
+/// A named node of the scene's tree, with a pose and components. `World` makes and destroys them.
+class SceneObject final : public Entity, public Transform {
+public:
+    explicit SceneObject(std::string name = {}) : name(std::move(name)) {}
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+
+    /// The names from the top of the scene down to this object, joined by slashes.
+    std::string Path() const;
+
+    const std::string& Tag() const { return tag; }
+    bool HasTag(std::string_view value) const { return tag == value; }
+    void SetTag(std::string value) { tag = std::move(value); }
+
+    int Layer() const { return layer; }
+    void SetLayer(int value);
+
+    /// The object's own switch.
+    bool IsActiveSelf() const { return isActiveSelf; }
+
+    /// Switched on, as is everything above it.
+    bool IsActive() const { return isActive; }
+    void SetActive(bool active);
+
+    /// None for an object at the top of the scene.
+    Ref<SceneObject> Parent() const;
+    void SetParent(Ref<SceneObject> newParent, Keep keep = Keep::WorldPose);
+    std::span<const std::unique_ptr<SceneObject>> Children() const { return children; }
+
+    /// The nearest object below with that name; "Arm/Hand" looks for a hand below an arm.
+    Ref<SceneObject> FindObject(std::string_view path) const;
+
+    /// True for `ancestor` itself and everything below it.
+    bool IsWithin(const SceneObject& ancestor) const;
+
+    std::span<const std::unique_ptr<Component>> Components() const { return components; }
+
+    /// On an active object the component wakes and is enabled before this returns.
+    Component& Add(std::unique_ptr<Component> component);
+
+    template <class T>
+    T& Add()
+    {
+        return static_cast<T&>(Add(std::make_unique<T>()));
+    }
+
+    /// The first component of class or interface `T`, or none.
+    template <class T>
+    Ref<T> Find() const
+    {
+        for (const auto& component : components)
+            if (auto* found = dynamic_cast<T*>(component.get()))
+                return found;
+        return {};
+    }
+
+    template <class T>
+    T& FindOrAdd()
+    {
+        const Ref<T> found = Find<T>();
+        return found ? *found : Add<T>();
+    }
+
+    /// The nearest `T` on this object or above it.
+    template <class T>
+    Ref<T> FindAbove() const
+    {
+        const Ref<T> found = Find<T>();
+        return found || !parent ? found : parent->FindAbove<T>();
+    }
+
+    /// The first `T` on this object or below it, in scene order.
+    template <class T>
+    Ref<T> FindBelow(Among among = Among::Active) const
+    {
+        const auto all = FindAllBelow<T>(among);
+        return all.empty() ? Ref<T>() : all.front();
+    }
+
+    /// Every `T` on this object and below it, in scene order.
+    template <class T>
+    std::vector<Ref<T>> FindAllBelow(Among among = Among::Active) const
+    {
+        std::vector<Ref<T>> found;
+        Collect(among, found);
+        return found;
+    }
+
+    /// Runs the operation called `message` on each of this object's components that describes one.
+    void Send(std::string_view message);
+
+    /// `Send` to this object and every active one below it.
+    void Broadcast(std::string_view message);
+
+private:
+    friend class World;
+
+    template <class T>
+    void Collect(Among among, std::vector<Ref<T>>& found) const
+    {
+        for (const auto& component : components)
+            if (auto* match = dynamic_cast<T*>(component.get()))
+                found.emplace_back(match);
+        for (const auto& child : children)
+            if (among == Among::All || child->isActiveSelf)
+                child->Collect(among, found);
+    }
+
+    const Transform* ParentTransform() const override { return parent; }
+    void OnPoseStale() override;
+    void Adopt(std::unique_ptr<SceneObject> child);
+    std::unique_ptr<SceneObject> Detach();
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool isActiveSelf = true;
+    bool isActive = false;
+    bool isRoot = false; ///< One of the world's unseen holders, not an object of the scene.
+    bool isBeingDestroyed = false;
+    SceneObject* parent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children;
+    std::vector<std::unique_ptr<Component>> components;
+};
+
+} // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+#include <optional>
+
+namespace engine {
+
+/// Where a copy goes, in its parent's space. What is left out is taken from the source.
+struct Placement {
+    Ref<SceneObject> parent;
+    std::optional<Vec3> position;
+    std::optional<Quat> rotation;
+};
+
+/// The scene that is loaded, the objects kept across scenes, and the comings and goings of both.
+class World {
+public:
+    World();
+
+    /// The change happens at the end of the frame. An unknown scene throws at once.
+    void LoadScene(int index);
+    void LoadScene(std::string_view name);
+
+    /// None until a scene has been loaded.
+    std::optional<int> SceneIndex() const { return sceneIndex; }
+
+    /// A new empty, active object.
+    SceneObject& Create(std::string name, Ref<SceneObject> parent = {});
+
+    /// Takes in objects built elsewhere; they wake and are enabled together before this returns.
+    void Add(std::vector<std::unique_ptr<SceneObject>> objects, Ref<SceneObject> parent = {});
+
+    /// Copies an object or a template with all that is below it. Described fields are copied, and
+    /// references that point inside the copied tree point inside the copy.
+    SceneObject& Clone(const SceneObject& source, const Placement& placement = {});
+
+    /// Takes effect at the end of the frame.
+    void Destroy(SceneObject& object);
+
+    /// References read as none at once. The memory lasts to the end of the frame, so an object may
+    /// destroy itself.
+    void DestroyNow(SceneObject& object);
+
+    /// Moves `object` to the top of the tree and lets it survive scene changes.
+    void KeepAcrossScenes(SceneObject& object);
+
+    /// Every `T` in scene order, the kept objects first.
+    template <class T>
+    std::vector<Ref<T>> FindAll(Among among = Among::Active) const
+    {
+        auto found = kept.FindAllBelow<T>(among);
+        const auto inScene = scene.FindAllBelow<T>(among);
+        found.insert(found.end(), inScene.begin(), inScene.end());
+        return found;
+    }
+
+    template <class T>
+    Ref<T> Find(Among among = Among::Active) const
+    {
+        const Ref<T> found = kept.FindBelow<T>(among);
+        return found ? found : scene.FindBelow<T>(among);
+    }
+
+    /// An object by name or path, active or not.
+    Ref<SceneObject> FindObject(std::string_view path) const;
+
+    std::size_t ObjectCount() const;
+
+private:
+    friend class Engine;
+    friend class SceneObject;
+
+    void EndFrame();
+    void ChangeScene(int index);
+    void DestroyChildren(SceneObject& root);
+    void Clear();
+    void SyncActivity(SceneObject& object);
+    void MarkActivity(SceneObject& object);
+    void RunActivityHooks(std::size_t first);
+    void Dismantle(SceneObject& object);
+
+    SceneObject kept;
+    SceneObject scene;
+    std::optional<int> sceneIndex;
+    std::optional<int> nextScene;
+    std::vector<Ref<SceneObject>> doomed;
+    std::vector<std::unique_ptr<SceneObject>> destroyed;
+    std::vector<Ref<Component>> changing; ///< A stack: hooks may activate further objects.
+};
+
+/// The running engine's world.
+World& Scenes();
+
+} // namespace engine
