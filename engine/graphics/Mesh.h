@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/graphics/Bounds.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Roster.h"
+#include "engine/graphics/Shape.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+
+namespace engine {
+
+/// Draws a shape at its object's pose and size, for as long as it is running.
+class Mesh final : public Component {
+public:
+    static void Describe(Fields<Mesh>& fields);
+
+    /// This mesh's own copy of its material, made on first use. The tint moves into the copy, so a
+    /// colour set on the copy is the colour seen.
+    Material& OwnMaterial();
+
+    /// What is drawn, before the tint: the own copy, else the shared material, else plain white.
+    const Surface& Look() const;
+
+    const Bounds& WorldBounds() const;
+
+    Shape shape = Shape::Box;
+    Ref<Material> material;
+    Color color = kWhite; ///< A tint over the material.
+    float bevel = 0.08f;  ///< The radius of rounded edges, in world units.
+    bool castsShadow = true;
+
+private:
+    friend class Roster<Mesh>;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnMoved() override { areBoundsStale = true; }
+
+    mutable bool areBoundsStale = true;
+    mutable Bounds bounds;
+    std::unique_ptr<Material> ownMaterial;
+    std::size_t rosterPlace = 0;
+};
+
+} // namespace engine

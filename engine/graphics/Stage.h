@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/graphics/Roster.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+class Light;
+class Mesh;
+class Particles;
+class SkyMaterial;
+class Texture;
+class Trail;
+
+/// All that can be seen just now. Components enter and leave it themselves, and the host draws it.
+class Stage {
+public:
+    explicit Stage(Engine& engine);
+
+    Roster<Mesh> meshes;
+    Roster<Light> lights;
+    Roster<Particles> emitters;
+    Roster<Trail> trails;
+    std::vector<Camera*> cameras; ///< In the order in which they were switched on.
+    Ref<SkyMaterial> sky;
+
+    /// Every texture loaded so far, for the host to paint before it comes into view.
+    std::vector<Ref<const Texture>> textures;
+
+private:
+    void AdvanceEffects();
+};
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/graphics/Image.h"
+
+#include <GLES3/gl3.h>
+
+#include <span>
+#include <string_view>
+#include <utility>
+
+/// Owners of OpenGL's objects, for the host's own sources. All need the window's context to be current.
+namespace host::gl {
+
+template <void (*Create)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
+class Object {
+public:
+    Object() { Create(1, &id); }
+    Object(Object&& other) noexcept : id(std::exchange(other.id, 0)) {}
+    ~Object() { Delete(1, &id); }
+
+    Object& operator=(Object&& other) noexcept
+    {
+        std::swap(id, other.id);
+        return *this;
+    }
+
+    GLuint Id() const { return id; }
+
+private:
+    GLuint id = 0;
+};
+
+using Buffer = Object<glGenBuffers, glDeleteBuffers>;
+using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
+using Texture = Object<glGenTextures, glDeleteTextures>;
+using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
+
+/// A linked pair of shaders. The version line and high precision are put before each source.
+class Program {
+public:
+    /// `prelude` goes before both. Throws with the compiler's message.
+    Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view prelude = {});
+    Program(Program&& other) noexcept : id(std::exchange(other.id, 0)) {}
+    ~Program() { glDeleteProgram(id); }
+
+    GLuint Id() const { return id; }
+    void Use() const { glUseProgram(id); }
+    GLint Uniform(const char* name) const { return glGetUniformLocation(id, name); }
+
+private:
+    GLuint id;
+};
+
+/// Binds `buffer` to `target` and replaces what it holds.
+template <class T>
+void Fill(GLenum target, const Buffer& buffer, std::span<const T> items, GLenum usage = GL_STREAM_DRAW)
+{
+    glBindBuffer(target, buffer.Id());
+    glBufferData(target, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
+}
+
+/// Feeds the attribute at `location` with `count` floats from the bound array buffer.
+void FloatAttribute(GLuint location, int count, std::size_t stride, std::size_t offset);
+
+/// A new, bound texture that shows `image`. It has mipmaps if `minFilter` uses them.
+Texture Upload(const engine::Image& image, GLint minFilter, GLint wrap);
+
+} // namespace host::gl
