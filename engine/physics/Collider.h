@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+#include <memory>
+
+namespace engine {
+
+class RigidBody;
+class Volume;
+struct Proxy;
+
+/// A shape that follows its object's pose and scale: solid, or a trigger that only reports overlaps.
+class Collider : public Component {
+public:
+    Collider();
+    ~Collider() override;
+
+    /// In the object's own space.
+    Vec3 center{0};
+
+    /// May be switched at any time.
+    bool isTrigger = false;
+
+    /// The nearest rigid body on this object or above it, or none.
+    Ref<RigidBody> Body() const;
+
+    static void Describe(Fields<Collider>& fields);
+
+private:
+    friend class CollisionSpace;
+
+    /// Gives `volume` this collider's shape, on an object of that world scale.
+    virtual void Shape(Volume& volume, Vec3 scale) const = 0;
+
+    void OnEnabled() final;
+    void OnDisabled() final;
+    void OnMoved() final;
+
+    std::unique_ptr<Proxy> proxy;
+};
+
+// The measures below are read when the collider is enabled and whenever its object moves.
+
+class BoxCollider final : public Collider {
+public:
+    Vec3 size{1};
+
+    static void Describe(Fields<BoxCollider>& fields);
+
+private:
+    void Shape(Volume& volume, Vec3 scale) const override;
+};
+
+/// Stays round: the longest axis of its object's scale counts.
+class SphereCollider final : public Collider {
+public:
+    float radius = 0.5f;
+
+    static void Describe(Fields<SphereCollider>& fields);
+
+private:
+    void Shape(Volume& volume, Vec3 scale) const override;
+};
+
+/// Stands along its object's y axis.
+class CapsuleCollider final : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 1; ///< From tip to tip.
+
+    static void Describe(Fields<CapsuleCollider>& fields);
+
+private:
+    void Shape(Volume& volume, Vec3 scale) const override;
+};
+
+} // namespace engine
