@@ -3,7 +3,7 @@
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
-class Image;
+class UiImage;
 }
 
 class Damageable;
@@ -21,8 +21,8 @@ public:
     void ChangedHPLeft(float obj);
     void ChangedHPRight(float obj);
 
-    engine::Ref<engine::Image> slideLeft;
-    engine::Ref<engine::Image> slideRight;
+    engine::Ref<engine::UiImage> slideLeft;
+    engine::Ref<engine::UiImage> slideRight;
     engine::Ref<Damageable> ableLeft;
     engine::Ref<Damageable> ableRight;
 };

@@ -3,7 +3,7 @@
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
-class Image;
+class UiImage;
 }
 
 /// The ring that counts a booster down, in game time. It is shown only during a run, and hiding it
@@ -20,7 +20,7 @@ public:
     /// Completes the run, even if there is none.
     void Reset();
 
-    engine::Ref<engine::Image> img;
+    engine::Ref<engine::UiImage> img;
     engine::Ref<engine::SceneObject> rewardIcon; ///< The advertisement badge, hidden during a run.
     float timeRemaining = 0;
     engine::Signal<> completed;

@@ -3,7 +3,7 @@
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
-class Image;
+class UiImage;
 class Text;
 } // namespace engine
 
@@ -34,7 +34,7 @@ public:
     /// The robot's launcher.
     void ShotBazooka();
 
-    engine::Ref<engine::Image> circle_coolDown;
+    engine::Ref<engine::UiImage> circle_coolDown;
     float timeCoolDown = 0; ///< Seconds of game time.
     bool isShot = true;     ///< Ready to fire.
 

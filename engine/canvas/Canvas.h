@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <optional>
+
+namespace engine {
+
+/// Shows the graphics on and below its object. Switched off, nothing there draws or takes pointers.
+class Canvas final : public Component {
+public:
+    /// Higher lies on top. Without one, a canvas sorts with the canvas above it.
+    std::optional<int> sortingOrder;
+
+    /// Stands in the 3D scene, to be seen looking along its forward axis, and takes no pointers.
+    bool inWorld = false;
+
+    /// Belongs to the system, not the game: only overlays take pointers in the background.
+    bool isOverlay = false;
+
+    static void Describe(Fields<Canvas>& fields);
+
+    /// Its own order, or else that of the canvas above it, or else 0.
+    int SortingOrder() const;
+
+    /// The nearest canvas above this one.
+    Ref<Canvas> Outer() const;
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+};
+
+/// While it runs, the canvas on its object takes pointers.
+class Raycaster final : public Component {};
+
+/// Fades everything on and below its object.
+class CanvasGroup final : public Component {
+public:
+    float alpha = 1;
+
+    static void Describe(Fields<CanvasGroup>& fields);
+};
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/math/Color.h"
+
+#include <vector>
+
+namespace engine {
+
+/// One corner of a triangle of the canvas. Colours have straight alpha.
+struct CanvasVertex {
+    /// How the painter shades the triangle.
+    enum class Kind {
+        Flat,
+        Box,    ///< `uv` is the offset from the middle of a rounded box that `shape` describes.
+        Glyph,  ///< `uv` is a texel of a distance field, whose edge is `shape.x` texels further out.
+        Picture ///< `uv` is a texel of a picture; `shape` bounds it.
+    };
+
+    Vec3 position{0};
+    Vec2 uv{0};
+    Vec4 shape{0}; ///< Of a box: half its width and height, its corners' radius, its border's width.
+    float kind = 0;
+    float softness = 0; ///< The width of the edge's fade, where that is more than a pixel.
+    Color color;
+    Color borderColor;
+};
+
+/// One picture of every canvas as triangles, from the bottom up. All of them sample the one `Atlas`.
+struct DrawList {
+    std::vector<CanvasVertex> inWorld;  ///< In world space.
+    std::vector<CanvasVertex> onScreen; ///< In canvas units from the middle of the screen.
+};
+
+/// Lays out and paints what the canvases show now. The list is reused by the next call.
+const DrawList& PaintCanvases();
+
+} // namespace engine
