@@ -29,6 +29,9 @@ public:
     /// A parsed file, by its path below the asset folders.
     const Node& File(const std::string& path);
 
+    /// Null where `File` would find none.
+    const Node* FindFile(const std::string& path);
+
     /// A whole file as one described record.
     template <class T>
     T Read(const std::string& path)
@@ -48,9 +51,12 @@ public:
     Ref<SceneObject> FindTemplate(std::string_view name);
 
     /// Builds a list of objects, ready for `World::Add`. `list` must outlive the library.
-    std::vector<std::unique_ptr<SceneObject>> Build(const Node& list);
+    std::vector<std::unique_ptr<SceneObject>> Build(const Node& list, bool seesScene = false);
 
-    /// Loads every template and every asset, to find bad data that no scene has met yet.
+    /// The objects of the scene with that index.
+    std::vector<std::unique_ptr<SceneObject>> BuildScene(int index);
+
+    /// Loads every asset and builds every scene, to find bad data that play has not met yet.
     void LoadAll();
 
     /// The entry called `name` among the files of `location`, or null.

@@ -15,6 +15,7 @@ class SceneObject;
 /// What references in data are resolved against: the object whose field is being read, if any.
 struct ReadContext {
     SceneObject* owner = nullptr;
+    bool seesScene = false; ///< A name not found around the owner is looked for in the loaded scene.
 };
 
 /// Maps each entity of a cloned tree to its copy.

@@ -50,6 +50,15 @@ public:
     /// The nearest object below with that name; "Arm/Hand" looks for a hand below an arm.
     Ref<SceneObject> FindObject(std::string_view path) const;
 
+    struct Match {
+        SceneObject* object = nullptr;
+        int depth = 0;
+        bool isAmbiguous = false; ///< Another of that name is just as near.
+    };
+
+    /// The nearest object below with exactly that name.
+    Match FindNearest(std::string_view wanted) const;
+
     /// True for `ancestor` itself and everything below it.
     bool IsWithin(const SceneObject& ancestor) const;
 
@@ -113,6 +122,7 @@ public:
     void Broadcast(std::string_view message);
 
 private:
+    friend class ObjectBuilder;
     friend class World;
 
     template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Turn.h"
 
 #include <optional>
 
@@ -86,7 +87,7 @@ private:
     std::optional<int> nextScene;
     std::vector<Ref<SceneObject>> doomed;
     std::vector<std::unique_ptr<SceneObject>> destroyed;
-    std::vector<Ref<Component>> changing; ///< A stack: hooks may activate further objects.
+    std::vector<Turn<Component>> changing; ///< A stack: hooks may activate further objects.
 };
 
 /// The running engine's world.
