@@ -35,7 +35,9 @@ void Project::Describe(Fields<Project>& fields)
     fields.Required("tags", &Project::tags);
     fields.Required("layers", &Project::layers);
     fields.Check("layers are numbered from 0 to 31", [](const Project& project) {
-        return std::ranges::all_of(project.layers, [](const auto& layer) { return layer.second >= 0 && layer.second < kLayerCount; });
+        return std::ranges::all_of(project.layers, [](const auto& layer) {
+            return layer.second >= 0 && layer.second < kLayerCount;
+        });
     });
 }
 
@@ -57,7 +59,8 @@ const Project& AssetLibrary::ProjectInfo()
 const Node& AssetLibrary::Parse(const std::string& fullPath)
 {
     const auto known = files.find(fullPath);
-    return known != files.end() ? known->second : files.emplace(fullPath, ParseYamlFile(fullPath)).first->second;
+    return known != files.end() ? known->second
+                                : files.emplace(fullPath, ParseYamlFile(fullPath)).first->second;
 }
 
 const Node* AssetLibrary::FindFile(const std::string& path)
@@ -74,7 +77,8 @@ const Node& AssetLibrary::File(const std::string& path)
 {
     const Node* file = FindFile(path);
     if (!file)
-        throw DataError(fmt::format("{}/{}: there is no such file", folders.empty() ? "" : folders.back(), path));
+        throw DataError(
+            fmt::format("{}/{}: there is no such file", folders.empty() ? "" : folders.back(), path));
     return *file;
 }
 
@@ -89,7 +93,8 @@ const AssetLibrary::Index& AssetLibrary::IndexOf(const std::string& location)
         for (const std::string& path : FilesOf(fmt::format("{}/{}", folder, location)))
             for (const Node& definition : Parse(path).AsMap())
                 if (const auto [first, isNew] = inFolder.emplace(definition.key, &definition); !isNew)
-                    definition.Refuse(fmt::format("'{}' is also defined in {}", definition.key, *first->second->file));
+                    definition.Refuse(
+                        fmt::format("'{}' is also defined in {}", definition.key, *first->second->file));
         index.merge(inFolder);
     }
     return indexes[location] = std::move(index);

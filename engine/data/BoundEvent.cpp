@@ -58,7 +58,8 @@ BoundEvent::Binding BoundEvent::ReadBinding(const Node& node, const ReadContext&
     if (operation->takesArgument != (call.argument != nullptr))
         node.Refuse(fmt::format("'{}' takes {} argument", name, operation->takesArgument ? "an" : "no"));
 
-    Component* target = FindUpwards(call.target ? &ResolveObject(*call.target, context) : context.owner, *type);
+    Component* target =
+        FindUpwards(call.target ? &ResolveObject(*call.target, context) : context.owner, *type);
     if (!target)
         node.Refuse(fmt::format("there is no {} here to call", type->name));
     return {target, operation->prepare(call.argument)};

@@ -106,7 +106,8 @@ void ReadPlain(const Node& node, Vec4& value)
 void ReadPlain(const Node& node, Color& value)
 {
     if (node.IsList()) {
-        value = Color::FromVector(node.items.size() == 3 ? Vec4(ReadValue<Vec3>(node), 1) : ReadValue<Vec4>(node));
+        value = Color::FromVector(node.items.size() == 3 ? Vec4(ReadValue<Vec3>(node), 1)
+                                                         : ReadValue<Vec4>(node));
         return;
     }
     const std::string text = node.text.size() == 7 ? node.text + "ff" : node.text;
@@ -150,7 +151,8 @@ SceneObject& ResolveObject(const Node& node, const ReadContext& context)
     return *object;
 }
 
-Entity& ResolveEntity(const Node& node, const ReadContext& context, const std::type_info& type, bool (*fits)(Entity&))
+Entity& ResolveEntity(const Node& node, const ReadContext& context, const std::type_info& type,
+                      bool (*fits)(Entity&))
 {
     SceneObject& object = ResolveObject(node, context);
     if (fits(object))

@@ -17,7 +17,10 @@ namespace {
 /// Grows a tree of nodes from the parser's events, which is much quicker than the library's own tree.
 class TreeGrower final : public YAML::EventHandler {
 public:
-    explicit TreeGrower(std::string fileName) { root.file = std::make_shared<const std::string>(std::move(fileName)); }
+    explicit TreeGrower(std::string fileName)
+    {
+        root.file = std::make_shared<const std::string>(std::move(fileName));
+    }
 
     Node root;
 
@@ -27,21 +30,27 @@ private:
     void OnDocumentStart(const YAML::Mark&) override {}
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t) override { Add(mark, Node::Kind::Empty); }
-    void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override { At(mark).Refuse("aliases are not supported"); }
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override
+    {
+        At(mark).Refuse("aliases are not supported");
+    }
     void OnSequenceEnd() override { open.pop_back(); }
     void OnMapEnd() override { open.pop_back(); }
 
-    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                         YAML::EmitterStyle::value) override
     {
         open.push_back(&Add(mark, Node::Kind::List));
     }
 
-    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                    YAML::EmitterStyle::value) override
     {
         open.push_back(&Add(mark, Node::Kind::Map));
     }
 
-    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t, const std::string& text) override
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                  const std::string& text) override
     {
         if (!IsKeyNext()) {
             Add(mark, Node::Kind::Text).text = text;

@@ -43,7 +43,8 @@ std::unique_ptr<SceneObject> ObjectBuilder::Make(const ObjectPlan& plan)
 void ObjectBuilder::ReadFields(bool seesScene)
 {
     for (const auto& [component, part] : unread) {
-        part->type->description->Read(part->layers, AddressOf(*component), {&component->Object(), seesScene}, "enabled");
+        part->type->description->Read(part->layers, AddressOf(*component), {&component->Object(), seesScene},
+                                      "enabled");
         for (const Node* layer : part->layers)
             if (const Node* enabled = layer->Find("enabled"))
                 component->SetEnabled(ReadValue<bool>(*enabled));

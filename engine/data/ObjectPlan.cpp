@@ -72,7 +72,9 @@ void ObjectPlanner::PlanList(const Node& list, std::vector<ObjectPlan>& plans)
 ObjectPlan ObjectPlanner::PlanTemplate(const Node& definition)
 {
     ObjectPlan plan;
-    ApplyTemplate({.kind = Node::Kind::Text, .line = definition.line, .file = definition.file, .text = definition.key}, plan);
+    ApplyTemplate(
+        {.kind = Node::Kind::Text, .line = definition.line, .file = definition.file, .text = definition.key},
+        plan);
     return plan;
 }
 

@@ -31,7 +31,8 @@ const OperationInfo* Description::FindOperation(std::string_view name) const
     return found == operations.end() ? nullptr : &*found;
 }
 
-void Description::Read(std::span<const Node* const> layers, void* owner, const ReadContext& context, std::string_view ignored) const
+void Description::Read(std::span<const Node* const> layers, void* owner, const ReadContext& context,
+                       std::string_view ignored) const
 {
     for (const Node* layer : layers)
         for (const Node& entry : layer->AsMap())
@@ -68,9 +69,11 @@ void Description::Inherit(const Description& base, const std::type_info& baseTyp
 
     // Descriptions are statics, so the base's entries can be referred to for good.
     for (const FieldInfo& field : base.fields)
-        fields.push_back({field.name, field.isRequired, field.type, [&field, upcast](void* owner) { return field.locate(upcast(owner)); }});
+        fields.push_back({field.name, field.isRequired, field.type,
+                          [&field, upcast](void* owner) { return field.locate(upcast(owner)); }});
     for (const CheckInfo& check : base.checks)
-        checks.push_back({check.problem, [&check, upcast](void* owner) { return check.holds(upcast(owner)); }});
+        checks.push_back(
+            {check.problem, [&check, upcast](void* owner) { return check.holds(upcast(owner)); }});
     for (const OperationInfo& operation : base.operations) {
         const auto prepare = [&operation, upcast](const Node* argument) {
             return [call = operation.prepare(argument), upcast](void* owner) { call(upcast(owner)); };
@@ -81,7 +84,8 @@ void Description::Inherit(const Description& base, const std::type_info& baseTyp
 
 std::string TypeName(const std::type_info& type)
 {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
     return name ? name.get() : type.name();
 }
 

@@ -24,7 +24,9 @@ const TypeInfo& TypeRegistry::Get(const std::type_info& id) const
     return *type;
 }
 
-void TypeRegistry::Insert(std::string_view name, TypeInfo::Kind kind, std::string_view location, const std::type_info& id, const Description& description, std::unique_ptr<Entity> (*create)())
+void TypeRegistry::Insert(std::string_view name, TypeInfo::Kind kind, std::string_view location,
+                          const std::type_info& id, const Description& description,
+                          std::unique_ptr<Entity> (*create)())
 {
     if (Find(name))
         throw std::logic_error("two types are registered as " + std::string(name));

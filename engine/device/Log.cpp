@@ -35,7 +35,8 @@ void LogToConsole(LogLevel level, std::string_view line)
         made.set_pattern("%T %^%l%$: %v");
         return made;
     }();
-    constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn,
+                                                     spdlog::level::err};
     console.log(kLevels[static_cast<int>(level)], spdlog::string_view_t(line.data(), line.size()));
 }
 

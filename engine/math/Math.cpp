@@ -19,7 +19,8 @@ float PositiveDegrees(double radians)
 Quat FromEuler(Vec3 degrees)
 {
     const Vec3 radians = glm::radians(degrees);
-    return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);
+    return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) *
+           glm::angleAxis(radians.z, kForward);
 }
 
 Vec3 ToEuler(Quat rotation)
@@ -31,7 +32,8 @@ Vec3 ToEuler(Quat rotation)
     // Looking straight up or down, yaw and roll are one turn: call it all yaw.
     if (level < 1e-5)
         return {pitch, PositiveDegrees(std::atan2(-axes[0].z, axes[0].x)), 0};
-    return {pitch, PositiveDegrees(std::atan2(axes[2].x, axes[2].z)), PositiveDegrees(std::atan2(axes[0].y, axes[1].y))};
+    return {pitch, PositiveDegrees(std::atan2(axes[2].x, axes[2].z)),
+            PositiveDegrees(std::atan2(axes[0].y, axes[1].y))};
 }
 
 Quat LookRotation(Vec3 forward, Vec3 up)

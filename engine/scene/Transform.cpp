@@ -71,7 +71,8 @@ void Transform::MarkPoseStale()
 void Transform::Refresh() const
 {
     const glm::mat3 axes = glm::mat3_cast(localRotation);
-    world.matrix = {Vec4(axes[0] * localScale.x, 0), Vec4(axes[1] * localScale.y, 0), Vec4(axes[2] * localScale.z, 0), Vec4(localPosition, 1)};
+    world.matrix = {Vec4(axes[0] * localScale.x, 0), Vec4(axes[1] * localScale.y, 0),
+                    Vec4(axes[2] * localScale.z, 0), Vec4(localPosition, 1)};
     world.rotation = localRotation;
     if (const Transform* parent = ParentTransform()) {
         const WorldPose& above = parent->Pose();

@@ -17,7 +17,8 @@ void Curve::Key::Describe(Fields<Key>& fields)
 void Curve::Describe(Fields<Curve>& fields)
 {
     fields.Required("keys", &Curve::keys);
-    fields.Check("the keys must be in order of time", [](const Curve& curve) { return std::ranges::is_sorted(curve.keys, {}, &Key::time); });
+    fields.Check("the keys must be in order of time",
+                 [](const Curve& curve) { return std::ranges::is_sorted(curve.keys, {}, &Key::time); });
 }
 
 Curve Curve::Linear(float startTime, float startValue, float endTime, float endValue)
@@ -40,7 +41,8 @@ float Curve::At(float time) const
     const float span = next->time - from.time;
     const float t = (time - from.time) / span;
     const float rest = 1 - t;
-    return glm::mix(from.value, next->value, t * t * (3 - 2 * t)) + span * t * rest * (from.slopeOut * rest - next->slopeIn * t);
+    return glm::mix(from.value, next->value, t * t * (3 - 2 * t)) +
+           span * t * rest * (from.slopeOut * rest - next->slopeIn * t);
 }
 
 } // namespace engine

@@ -11,8 +11,8 @@ template <auto Get, auto Set>
 Tween TweenPoint(SceneObject& object, Vec3 to, float seconds)
 {
     return TweenVector(
-        object, [&object] { return Vec4((object.*Get)(), 0); }, [&object](Vec4 value) { (object.*Set)(Vec3(value)); },
-        Vec4(to, 0), seconds);
+        object, [&object] { return Vec4((object.*Get)(), 0); },
+        [&object](Vec4 value) { (object.*Set)(Vec3(value)); }, Vec4(to, 0), seconds);
 }
 
 template <auto Get, auto Set>
@@ -24,7 +24,9 @@ Tween TweenCoordinate(SceneObject& object, Axis axis, float to, float seconds)
         point[index] = value.x;
         (object.*Set)(point);
     };
-    return TweenVector(object, [&object, index] { return Vec4((object.*Get)()[index], 0, 0, 0); }, set, Vec4(to, 0, 0, 0), seconds);
+    return TweenVector(
+        object, [&object, index] { return Vec4((object.*Get)()[index], 0, 0, 0); }, set, Vec4(to, 0, 0, 0),
+        seconds);
 }
 
 Vec4 AsVector(Quat rotation)
@@ -109,9 +111,11 @@ void Tween::Kill() const
         state->target = {};
 }
 
-Tween TweenVector(const Entity& target, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 to, float seconds)
+Tween TweenVector(const Entity& target, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 to,
+                  float seconds)
 {
-    return The<TweenRunner>().Start({.target = target, .duration = seconds, .to = to, .get = std::move(get), .set = std::move(set)});
+    return The<TweenRunner>().Start(
+        {.target = target, .duration = seconds, .to = to, .get = std::move(get), .set = std::move(set)});
 }
 
 Tween TweenPosition(SceneObject& object, Vec3 to, float seconds)
@@ -131,7 +135,8 @@ Tween TweenLocalPosition(SceneObject& object, Vec3 to, float seconds)
 
 Tween TweenLocalPosition(SceneObject& object, Axis axis, float to, float seconds)
 {
-    return TweenCoordinate<&Transform::LocalPosition, &Transform::SetLocalPosition>(object, axis, to, seconds);
+    return TweenCoordinate<&Transform::LocalPosition, &Transform::SetLocalPosition>(object, axis, to,
+                                                                                    seconds);
 }
 
 Tween TweenScale(SceneObject& object, Vec3 to, float seconds)
@@ -164,7 +169,11 @@ Tween Sequence(const Entity& target, std::initializer_list<Tween> steps)
 
 Tween DelayedCall(const Entity& owner, float seconds, std::function<void()> work)
 {
-    return The<TweenRunner>().Start({.kind = TweenState::Kind::DelayedCall, .target = owner, .duration = seconds, .isRealTime = true, .onComplete = {owner, std::move(work)}});
+    return The<TweenRunner>().Start({.kind = TweenState::Kind::DelayedCall,
+                                     .target = owner,
+                                     .duration = seconds,
+                                     .isRealTime = true,
+                                     .onComplete = {owner, std::move(work)}});
 }
 
 void KillTweens(const Entity& target)

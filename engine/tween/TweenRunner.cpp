@@ -78,7 +78,8 @@ void Show(TweenState& tween, float progress, float wholeLoops)
 void ShowLoop(TweenState& tween, double loopIndex, float progress)
 {
     const bool isBackwards = tween.loop == Loop::Yoyo && std::fmod(loopIndex, 2) == 1;
-    Show(tween, isBackwards ? 1 - progress : progress, tween.loop == Loop::Incremental ? static_cast<float>(loopIndex) : 0);
+    Show(tween, isBackwards ? 1 - progress : progress,
+         tween.loop == Loop::Incremental ? static_cast<float>(loopIndex) : 0);
 }
 
 } // namespace
@@ -116,7 +117,8 @@ TweenState* TweenRunner::Find(Tween tween)
 void TweenRunner::KillTweensOf(const Entity& target)
 {
     for (const std::size_t slot : playing)
-        if (TweenState& tween = slots[slot]; tween.target.Get() == &target && tween.kind != TweenState::Kind::DelayedCall)
+        if (TweenState& tween = slots[slot];
+            tween.target.Get() == &target && tween.kind != TweenState::Kind::DelayedCall)
             tween.target = {};
 }
 

@@ -14,7 +14,8 @@ std::size_t AllocationCount()
 #ifdef __SANITIZE_ADDRESS__
 
 // The sanitizer has its own allocator, which must stay in place; it calls this on every allocation.
-extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) // NOLINT(bugprone-reserved-identifier)
+extern "C" void __sanitizer_malloc_hook(const volatile void*,
+                                        std::size_t) // NOLINT(bugprone-reserved-identifier)
 {
     ++count;
 }

@@ -57,5 +57,6 @@ bool RunUntil(const std::function<bool()>& done, float limit)
 testing::AssertionResult IsNear(engine::Vec3 actual, engine::Vec3 expected, float tolerance)
 {
     return testing::AssertionResult(glm::distance(actual, expected) <= tolerance)
-           << fmt::format("it is ({}, {}, {}) against ({}, {}, {})", actual.x, actual.y, actual.z, expected.x, expected.y, expected.z);
+           << fmt::format("it is ({}, {}, {}) against ({}, {}, {})", actual.x, actual.y, actual.z, expected.x,
+                          expected.y, expected.z);
 }
