@@ -33,8 +33,10 @@ void FastPoolSettings::Describe(engine::Fields<FastPoolSettings>& fields)
 }
 
 FastPool::FastPool(Object prefab, Object rootTransform, bool warmOnLoad, int preloadCount, int capacity)
-    : FastPoolSettings{
-          .sourcePrefab = prefab, .Capacity = capacity, .PreloadCount = preloadCount, .WarmOnLoad = warmOnLoad}
+    : FastPoolSettings{.sourcePrefab = prefab,
+                       .Capacity = capacity,
+                       .PreloadCount = preloadCount,
+                       .WarmOnLoad = warmOnLoad}
 {
     Init(rootTransform);
 }
@@ -151,8 +153,8 @@ FastPool::Object FastPool::TakeFromCache()
         --cached_internal;
         if (copy)
             return copy;
-        engine::LogWarning("The pool with the {} prefab contains null entry. Don't destroy cached items manually!",
-                           Name());
+        engine::LogWarning(
+            "The pool with the {} prefab contains null entry. Don't destroy cached items manually!", Name());
     }
     return {};
 }
@@ -165,7 +167,8 @@ void FastPool::DestroyTopCopy()
     --cached_internal;
 }
 
-void FastPool::Notify(engine::SceneObject& copy, void (IFastPoolItem::*hook)(), std::string_view message) const
+void FastPool::Notify(engine::SceneObject& copy, void (IFastPoolItem::*hook)(),
+                      std::string_view message) const
 {
     switch (NotificationType) {
     case PoolItemNotificationType::None: break;

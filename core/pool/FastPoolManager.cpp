@@ -38,8 +38,9 @@ void FastPoolManager::OnWake()
         if (!pool->Init(curTransform))
             continue;
         if (Find(pool->ID()))
-            engine::LogError("FastPoolManager has a several pools with the same ID. Please make sure that all "
-                             "your pools have unique IDs");
+            engine::LogError(
+                "FastPoolManager has a several pools with the same ID. Please make sure that all "
+                "your pools have unique IDs");
         else
             Register(std::move(pool));
     }
