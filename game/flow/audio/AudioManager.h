@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/singleton/Singleton.h"
 #include "game/Packages.h"
 #include "game/flow/audio/SoundName.h"
 
@@ -23,7 +22,7 @@ struct Sound {
 /// Plays the effects and the music, across scenes. A name without a clip is silent.
 class AudioManager final : public SerializedSingleton<AudioManager> {
 public:
-    static constexpr SingletonAttribute kAttribute{"AudioManager", true};
+    static constexpr SingletonAttribute kSingleton{"AudioManager", true};
 
     static void Describe(engine::Fields<AudioManager>& fields);
 

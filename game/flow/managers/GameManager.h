@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/singleton/Singleton.h"
 #include "game/Packages.h"
 #include "game/flow/config/GameConfig.h"
 #include "game/flow/config/Pool.h"
@@ -14,7 +13,7 @@ struct StartGameEvent;
 /// Lives for the whole run: holds the configuration and the profile, and reports advertising revenue.
 class GameManager final : public Singleton<GameManager> {
 public:
-    static constexpr SingletonAttribute kAttribute{"GameManager", true};
+    static constexpr SingletonAttribute kSingleton{"GameManager", true};
 
     static void Describe(engine::Fields<GameManager>& fields);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/singleton/Singleton.h"
 #include "game/Packages.h"
 
 namespace engine {
