@@ -157,7 +157,7 @@ Tween TweenLocalAngles(SceneObject& object, Vec3 degrees, float seconds)
 Tween Sequence(const Entity& target, std::initializer_list<Tween> steps)
 {
     auto& runner = The<TweenRunner>();
-    TweenState sequence{.kind = TweenState::Kind::Sequence, .target = target};
+    TweenState sequence{.kind = TweenState::Kind::Sequence, .target = target, .ease = Ease::Linear};
     for (const Tween step : steps) {
         if (const TweenState* state = runner.Find(step)) {
             sequence.duration += sequence.steps.emplace_back(*state).duration;
