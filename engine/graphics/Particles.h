@@ -102,7 +102,8 @@ private:
     void Rewind();
     void Advance();
     void Emit(float age);
-    bool IsEmitting() const;
+    bool IsStreaming() const;
+    float MostAlive() const;
 
     std::vector<Particle> living;
     RandomGenerator random{static_cast<std::uint64_t>(Id())};
