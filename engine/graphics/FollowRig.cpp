@@ -1,7 +1,7 @@
 #include "engine/graphics/FollowRig.h"
 
 #include "engine/data/Fields.h"
-#include "engine/physics/Queries.h"
+#include "engine/physics/Physics.h"
 
 #include <algorithm>
 
@@ -44,7 +44,7 @@ void FollowRigCollision::Describe(Fields<FollowRigCollision>& fields)
 
 float FollowRigCollision::FreeDistance(Vec3 focus, Vec3 direction, float wanted) const
 {
-    const auto hit = Raycast(focus, direction, wanted + clearance, obstacles);
+    const auto hit = CastRay(focus, direction, wanted + clearance, obstacles);
     return hit ? std::min(std::max(hit->distance - clearance, minDistance), wanted) : wanted;
 }
 

@@ -16,8 +16,8 @@ public:
 
     Color zenith{0.3f, 0.5f, 0.9f};
     Color horizon{0.8f, 0.9f, 1}; ///< Also the colour of the haze.
-    Color clouds = kWhite.WithAlpha(0);
-    Color mountains = kWhite.WithAlpha(0);
+    Color clouds = kWhite; ///< Also the colour of snow.
+    Color mountains{0.4f, 0.6f, 0.8f};
     float stars = 0;
 
     float sunHeight = 55;   ///< Degrees above the horizon.

@@ -1,4 +1,4 @@
-#include "engine/graphics/Brush.h"
+#include "engine/graphics/Stencil.h"
 
 #include <stb/stb_perlin.h>
 
@@ -27,20 +27,20 @@ float SmoothMin(float a, float b, float softness)
 
 } // namespace
 
-float Brush::Cell::Depth(float radius) const
+float Stencil::Cell::Depth(float radius) const
 {
     const Vec2 beyond = glm::abs(offset) - half + radius;
     return radius - glm::length(glm::max(beyond, 0.0f)) - glm::min(glm::max(beyond.x, beyond.y), 0.0f);
 }
 
-Brush::Cell Brush::Grid(Vec2 count, float stagger) const
+Stencil::Cell Stencil::Grid(Vec2 count, float stagger) const
 {
     Vec2 point = glm::fract(uv) * count;
     point.x += glm::floor(point.y) * stagger;
     return {(glm::fract(point) - 0.5f) / count, 0.5f / count, LuckOf(glm::floor(point), count, seed).x};
 }
 
-Brush::Pebble Brush::Pebbles(Vec2 count, float softness) const
+Stencil::Pebble Stencil::Pebbles(Vec2 count, float softness) const
 {
     const Vec2 point = uv * count;
     std::array<Vec2, 9> ways; // To the middles of the cells around.
@@ -63,13 +63,13 @@ Brush::Pebble Brush::Pebbles(Vec2 count, float softness) const
     return {depth, luck};
 }
 
-float Brush::Noise(int across, int up, int layer) const
+float Stencil::Noise(int across, int up, int layer) const
 {
     const Vec2 point = uv * Vec2(across, up);
     return 1.5f * stb_perlin_noise3_seed(point.x, point.y, 0.37f, across, up, 0, seed + layer * 31);
 }
 
-Brush Brush::Shaken(int frequency, float amount) const
+Stencil Stencil::Shaken(int frequency, float amount) const
 {
     return {uv + amount * Vec2(Noise(frequency, frequency, 1), Noise(frequency, frequency, 2)), pixel, seed};
 }

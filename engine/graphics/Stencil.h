@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Measures one point of a repeating picture against grids, pebbles and noise. Lengths are in picture widths.
-struct Brush {
+struct Stencil {
     /// The part of a pattern that the point lies in.
     struct Cell {
         Vec2 offset; ///< From the cell's middle.
@@ -32,8 +32,8 @@ struct Brush {
     /// Smooth, in about [-1, 1]. The frequencies are powers of two.
     float Noise(int across, int up, int layer = 0) const;
 
-    /// This brush a little way off, so that straight lines waver.
-    Brush Shaken(int frequency, float amount) const;
+    /// This stencil a little way off, so that straight lines waver.
+    Stencil Shaken(int frequency, float amount) const;
 
     /// 1 where `depth` is positive and 0 where it is negative, with a soft pixel between.
     float Inside(float depth) const { return glm::clamp(depth / pixel + 0.5f, 0.0f, 1.0f); }

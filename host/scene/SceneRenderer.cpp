@@ -1,0 +1,168 @@
+#include "host/scene/SceneRenderer.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/Stage.h"
+#include "engine/graphics/Texture.h"
+#include "engine/scene/SceneObject.h"
+
+namespace host {
+namespace {
+
+constexpr float kLongestShadow = 30;
+constexpr float kSmallestPixels = 3;
+constexpr float kSmallestCasterPixels = 10;
+constexpr float kFarthestEmitter = 70;
+
+/// A shadow is blurred and seen at a slant, so it gets by with the model of a thing this much smaller.
+constexpr float kShadowDetail = 0.35f;
+constexpr float kParticleDetail = 0.5f;
+
+void ClearWindow(glm::ivec2 pixelSize)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, pixelSize.x, pixelSize.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void BindShadows(GLuint depths)
+{
+    glActiveTexture(GL_TEXTURE0 + SolidPainter::kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, depths);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer(bool hasGpu) : textures(hasGpu), shadowMap(hasGpu ? 2048 : 1024), solids(hasGpu) {}
+
+void SceneRenderer::Draw(const engine::Stage& stage, glm::ivec2 pixelSize)
+{
+    glDepthMask(GL_TRUE);
+    textures.CatchUp(stage.textures);
+    if (stage.cameras.empty())
+        return ClearWindow(pixelSize);
+
+    const View view(*stage.cameras.back(), pixelSize.y);
+    const engine::SkyMaterial& skyMaterial = stage.sky ? *stage.sky : plainSky;
+    shadowMap.Aim(view, skyMaterial.SunDirection());
+    lighting.Update(view, skyMaterial, shadowMap, stage.lights);
+    Gather(stage, {view, Frustum(shadowMap.ViewProjection()), -skyMaterial.SunDirection() * kLongestShadow});
+    DrawPasses(pixelSize);
+}
+
+void SceneRenderer::Gather(const engine::Stage& stage, const Shot& shot)
+{
+    for (Queue* queue : {&casters, &opaque, &seeThrough})
+        queue->Clear();
+    for (const engine::Mesh* mesh : stage.meshes)
+        Gather(*mesh, shot);
+    for (const engine::Particles* emitter : stage.emitters)
+        Gather(*emitter, shot.view);
+    for (const engine::Trail* trail : stage.trails)
+        sprites.Add(shot.view, *trail);
+    for (Queue* queue : {&casters, &opaque, &seeThrough})
+        queue->Arrange();
+}
+
+void SceneRenderer::Gather(const engine::Mesh& mesh, const Shot& shot)
+{
+    const engine::Bounds& bounds = mesh.WorldBounds();
+    const float distance = bounds.DistanceTo(shot.view.eye);
+    const float span = 2 * glm::length(bounds.extents);
+    const float scale = shot.view.PixelsPerUnit(distance);
+    const bool isSeen = span * scale >= kSmallestPixels && shot.view.frustum.Touches(bounds);
+    const bool mayCast = mesh.castsShadow && span * scale >= kSmallestCasterPixels &&
+                         shot.sunFrustum.Touches(bounds) && shot.view.frustum.Touches(bounds, shot.shadowSweep);
+    if (!isSeen && !mayCast)
+        return;
+
+    const engine::Surface& surface = mesh.Look();
+    const engine::Texture* texture = surface.mainTexture.Get();
+    const float alpha = surface.color.a * mesh.color.a;
+    const Solid solid(mesh.shape, mesh.Object().Matrix(), mesh.bevel);
+    if (mayCast && alpha > 0.75f && surface.glow < 1 && !surface.isAdditive) {
+        const float shadowScale = std::min(scale * kShadowDetail, 1 / shadowMap.TexelSize());
+        casters.Add({.model = solid.ModelAt(shadowScale)}, 0, solid.Bare());
+    }
+    if (!isSeen || alpha <= 0)
+        return;
+
+    Style style{ShadingOf(surface, bounds, shot), texture ? textures.NameOf(*texture) : 0, solid.ModelAt(scale)};
+    if (alpha < 1 || surface.isAdditive || (texture && texture->HasHoles())) {
+        style.shading = surface.glow < 1 ? Shading::Glossy : Shading::PerVertex;
+        seeThrough.Add(style, glm::distance(bounds.center, shot.view.eye), solid.Dressed(surface, mesh.color));
+    } else {
+        // Something huge, like a lake, is near and yet lies behind nearly everything.
+        opaque.Add(style, distance + span / 4, solid.Dressed(surface, mesh.color));
+    }
+}
+
+Shading SceneRenderer::ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, const Shot& shot) const
+{
+    if (surface.glow >= 1)
+        return Shading::PerVertex;
+    if (lighting.IsLamplit(bounds))
+        return Shading::Lamplit;
+    if (surface.gloss > 0)
+        return Shading::Glossy;
+    return shot.sunFrustum.Touches(bounds) ? Shading::Shadowed : Shading::PerVertex;
+}
+
+void SceneRenderer::Gather(const engine::Particles& emitter, const View& view)
+{
+    if (emitter.Living().empty() || glm::distance(emitter.Position(), view.eye) > kFarthestEmitter)
+        return;
+
+    for (const auto& particle : emitter.Living()) {
+        const engine::ParticleLook look = emitter.LookOf(particle);
+        if (!view.frustum.Touches({look.position, Vec3(look.size)}))
+            continue;
+        if (!emitter.shape) {
+            sprites.Add(view, emitter.sprite, look, emitter.isAdditive);
+            continue;
+        }
+
+        Mat4 pose = glm::scale(glm::mat4_cast(glm::angleAxis(glm::radians(look.angle), look.axis)),
+                               emitter.proportions * look.size);
+        pose[3] = Vec4(look.position, 1);
+        const Solid solid(*emitter.shape, pose, look.size / 6);
+        const float distance = glm::distance(look.position, view.eye);
+        const Style style{Shading::PerVertex, 0, solid.ModelAt(view.PixelsPerUnit(distance) * kParticleDetail)};
+        (look.color.a < 1 ? seeThrough : opaque).Add(style, distance, solid.Dressed({.glow = emitter.glow}, look.color));
+    }
+}
+
+void SceneRenderer::DrawPasses(glm::ivec2 pixelSize)
+{
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+
+    BindShadows(0);
+    shadowMap.BeginDrawing();
+    solids.Draw(casters, false);
+
+    ClearWindow(pixelSize);
+    BindShadows(shadowMap.Depths().Id());
+    solids.Draw(opaque, false);
+
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    sky.Draw();
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_CULL_FACE);
+    solids.Draw(seeThrough, true);
+    glDisable(GL_CULL_FACE);
+    sprites.Draw();
+
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+}
+
+} // namespace host

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/graphics/Sky.h"
+#include "host/scene/Lighting.h"
+#include "host/scene/ShadowMap.h"
+#include "host/scene/SkyPainter.h"
+#include "host/scene/SolidPainter.h"
+#include "host/scene/SpritePainter.h"
+#include "host/scene/TextureStore.h"
+
+namespace engine {
+class Mesh;
+class Stage;
+} // namespace engine
+
+namespace host {
+
+/// Draws the stage through the shown camera: shadows, solid things, the sky, then what is see-through.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(bool hasGpu);
+
+    /// Fills the window's colours and depths. It leaves depth testing, culling and blending off.
+    void Draw(const engine::Stage& stage, glm::ivec2 pixelSize);
+
+private:
+    /// What one picture is seen from.
+    struct Shot {
+        View view;
+        Frustum sunFrustum;
+        Vec3 shadowSweep; ///< As far as a shadow is looked for behind its caster.
+    };
+
+    void Gather(const engine::Stage& stage, const Shot& shot);
+    void Gather(const engine::Mesh& mesh, const Shot& shot);
+    void Gather(const engine::Particles& emitter, const View& view);
+    Shading ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, const Shot& shot) const;
+    void DrawPasses(glm::ivec2 pixelSize);
+
+    engine::SkyMaterial plainSky;
+    TextureStore textures;
+    ShadowMap shadowMap;
+    Lighting lighting;
+    SolidPainter solids;
+    SkyPainter sky;
+    SpritePainter sprites;
+    Queue casters{Queue::Order::NearFirst};
+    Queue opaque{Queue::Order::NearFirst};
+    Queue seeThrough{Queue::Order::FarFirst};
+};
+
+} // namespace host

@@ -1,0 +1,74 @@
+#include "host/scene/SkyPainter.h"
+
+#include "host/scene/Lighting.h"
+#include "host/scene/Panorama.h"
+
+#include <fmt/core.h>
+
+namespace host {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+out vec3 ray;
+
+void main()
+{
+    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0 - 1.0;
+    gl_Position = vec4(corner, 1.0, 1.0);
+    ray = forward + right * corner.x + up * corner.y;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+uniform sampler2D panorama;
+in vec3 ray;
+out vec4 pixel;
+
+// Space is cut into cubes, each with one star somewhere in it; those near the dome show.
+float Starlight(vec3 direction)
+{
+    vec3 point = direction * 42.0;
+    vec3 luck = fract(floor(point) * vec3(0.1031, 0.1030, 0.0973));
+    luck += dot(luck, luck.yxz + 33.33);
+    luck = fract((luck.xxy + luck.yxx) * luck.zyx);
+    float nearness = 0.06 + 0.1 * luck.x * luck.y - distance(fract(point), 0.2 + 0.6 * luck);
+    return clamp(nearness * 16.0, 0.0, 1.0);
+}
+
+void main()
+{
+    vec3 direction = normalize(ray);
+    float height = max(direction.y, 0.0);
+    float lowness = (1.0 - height) * (1.0 - height);
+    vec3 color = mix(zenith, horizon, lowness * lowness);
+    color += stars * Starlight(direction) * min(height * 7.0, 1.0);
+
+    float fromSun = distance(direction, toSun);
+    float halo = max(1.0 - fromSun * 2.2, 0.0);
+    color = mix(color, sunDisc.rgb, max(clamp((0.075 - fromSun) * 300.0, 0.0, 1.0), halo * halo * halo * 0.5));
+
+    vec2 place = vec2(atan(direction.x, direction.z) / 6.2831853, direction.y / PANORAMA_TOP);
+    vec4 shares = texture(panorama, place);
+    color = color * (1.0 - shares.a) + clouds * shares.r + mountains * shares.g + horizon * shares.b;
+    pixel = vec4(color, 1.0);
+}
+)";
+
+} // namespace
+
+SkyPainter::SkyPainter()
+    : program(Lighting::Link(kVertexShader, kFragmentShader, fmt::format("#define PANORAMA_TOP {}\n", kPanoramaTop))),
+      panorama(gl::Upload(PaintPanorama(), GL_LINEAR, GL_REPEAT))
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void SkyPainter::Draw() const
+{
+    program.Use();
+    glBindTexture(GL_TEXTURE_2D, panorama.Id());
+    glBindVertexArray(noVertices.Id());
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+} // namespace host

@@ -1,0 +1,71 @@
+#include "host/scene/SolidPainter.h"
+
+#include "host/scene/Lighting.h"
+#include "host/scene/SolidShaders.h"
+
+#include <fmt/core.h>
+
+namespace host {
+namespace {
+
+constexpr GLuint kFirstInstanceAttribute = 4;
+constexpr GLuint kInstanceAttributes = sizeof(Instance) / sizeof(Vec4);
+
+} // namespace
+
+SolidPainter::SolidPainter(bool hasGpu) : hasGpu(hasGpu)
+{
+    static const Geometry geometry;
+    models = geometry.models;
+
+    glBindVertexArray(layout.Id());
+    gl::Fill<std::uint16_t>(GL_ELEMENT_ARRAY_BUFFER, indices, geometry.indices, GL_STATIC_DRAW);
+    gl::Fill<ShapeVertex>(GL_ARRAY_BUFFER, vertices, geometry.vertices, GL_STATIC_DRAW);
+    gl::FloatAttribute(0, 3, sizeof(ShapeVertex), offsetof(ShapeVertex, position));
+    gl::FloatAttribute(1, 3, sizeof(ShapeVertex), offsetof(ShapeVertex, inset));
+    gl::FloatAttribute(2, 3, sizeof(ShapeVertex), offsetof(ShapeVertex, normal));
+    gl::FloatAttribute(3, 2, sizeof(ShapeVertex), offsetof(ShapeVertex, facing));
+    for (GLuint i = 0; i < kInstanceAttributes; ++i)
+        glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
+    glBindVertexArray(0);
+}
+
+void SolidPainter::Draw(const Queue& queue, bool isBlended)
+{
+    glBindVertexArray(layout.Id());
+    gl::Fill(GL_ARRAY_BUFFER, instances, queue.Instances());
+    for (const auto& [style, first, count] : queue.Batches()) {
+        ProgramFor(style.shading, style.texture != 0, isBlended).Use();
+        if (style.texture != 0)
+            glBindTexture(GL_TEXTURE_2D, style.texture);
+
+        // OpenGL ES 3.0 cannot start at a given instance, so the attributes are moved to it.
+        for (GLuint i = 0; i < kInstanceAttributes; ++i)
+            gl::FloatAttribute(kFirstInstanceAttribute + i, 4, sizeof(Instance), first * sizeof(Instance) + i * sizeof(Vec4));
+
+        const Geometry::Range model = models[style.model];
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(model.count), GL_UNSIGNED_SHORT,
+                                gl::BufferOffset(model.first * sizeof(std::uint16_t)), static_cast<GLsizei>(count));
+    }
+}
+
+const gl::Program& SolidPainter::ProgramFor(Shading shading, bool isTextured, bool isBlended)
+{
+    auto& program = programs[static_cast<std::size_t>(shading) * 4 + (isTextured ? 2 : 0) + (isBlended ? 1 : 0)];
+    if (!program) {
+        const std::pair<const char*, bool> switches[] = {
+            {"LIT", shading >= Shading::PerVertex}, {"SHADOWED", shading >= Shading::Shadowed},
+            {"GLOSSY", shading >= Shading::Glossy}, {"LAMPLIT", shading >= Shading::Lamplit},
+            {"TEXTURED", isTextured},               {"BLENDED", isBlended},
+            {"SOFT_SHADOWS", hasGpu}};
+        std::string defines;
+        for (const auto& [name, isOn] : switches)
+            defines += fmt::format("#define {} {:d}\n", name, isOn);
+        program.emplace(Lighting::Link(kSolidVertexShader, kSolidFragmentShader, defines));
+        program->Use();
+        glUniform1i(program->Uniform("shadowMap"), kShadowUnit);
+    }
+    return *program;
+}
+
+} // namespace host

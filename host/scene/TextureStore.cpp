@@ -1,0 +1,38 @@
+#include "host/scene/TextureStore.h"
+
+#include "engine/graphics/Texture.h"
+
+#include <deque>
+#include <future>
+#include <thread>
+
+namespace host {
+
+void TextureStore::CatchUp(std::span<const engine::Ref<const engine::Texture>> textures)
+{
+    if (seen == textures.size())
+        return;
+
+    // Blending two mipmap levels doubles what a texel costs the processor.
+    const GLint filter = hasGpu ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    std::deque<std::pair<int, std::future<engine::Image>>> painting;
+    const auto takeOldest = [&] {
+        byId.emplace(painting.front().first, gl::Upload(painting.front().second.get(), filter, GL_REPEAT));
+        painting.pop_front();
+    };
+    for (; seen < textures.size(); ++seen) {
+        if (const engine::Texture* texture = textures[seen].Get())
+            painting.emplace_back(texture->Id(), std::async(std::launch::async, &engine::Texture::Paint, texture));
+        if (painting.size() > std::thread::hardware_concurrency())
+            takeOldest();
+    }
+    while (!painting.empty())
+        takeOldest();
+}
+
+GLuint TextureStore::NameOf(const engine::Texture& texture) const
+{
+    return byId.at(texture.Id()).Id();
+}
+
+} // namespace host
