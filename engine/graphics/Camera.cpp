@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/data/Fields.h"
-#include "engine/device/Screen.h"
+#include "engine/device/Application.h"
 #include "engine/graphics/Stage.h"
 #include "engine/scene/SceneObject.h"
 
@@ -22,28 +22,31 @@ void Camera::Describe(Fields<Camera>& fields)
     fields.Optional("isMain", &Camera::isMain);
     fields.Check("fieldOfView must be between 0 and 180",
                  [](const Camera& camera) { return camera.fieldOfView > 0 && camera.fieldOfView < 180; });
-    fields.Check("nearClip must be between 0 and farClip",
-                 [](const Camera& camera) { return camera.nearClip > 0 && camera.nearClip < camera.farClip; });
+    fields.Check("nearClip must be between 0 and farClip", [](const Camera& camera) {
+        return camera.nearClip > 0 && camera.nearClip < camera.farClip;
+    });
     fields.Check("orthographicSize must be above 0",
                  [](const Camera& camera) { return camera.orthographicSize > 0; });
 }
 
 float Camera::Aspect() const
 {
-    const Vec2 screen = ScreenSize();
+    const Vec2 screen = Device().ScreenSize();
     return screen.x / screen.y;
 }
 
 Vec2 Camera::HalfSizeAt(float depth) const
 {
-    return Vec2(Aspect(), 1) * (isOrthographic ? orthographicSize : depth * std::tan(glm::radians(fieldOfView / 2)));
+    return Vec2(Aspect(), 1) *
+           (isOrthographic ? orthographicSize : depth * std::tan(glm::radians(fieldOfView / 2)));
 }
 
 Mat4 Camera::ViewProjection() const
 {
     const Vec2 half = HalfSizeAt(nearClip);
-    const Mat4 projection = isOrthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                                           : glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClip, farClip);
+    const Mat4 projection =
+        isOrthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+                       : glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClip, farClip);
     return projection * glm::translate(glm::mat4_cast(glm::conjugate(Object().Rotation())), -Position());
 }
 
@@ -58,17 +61,18 @@ Vec3 Camera::WorldToViewport(Vec3 point) const
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const
 {
-    return Position() + Object().Rotation() * Vec3((Vec2(point) * 2.0f - 1.0f) * HalfSizeAt(point.z), point.z);
+    return Position() +
+           Object().Rotation() * Vec3((Vec2(point) * 2.0f - 1.0f) * HalfSizeAt(point.z), point.z);
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const
 {
-    return WorldToViewport(point) * Vec3(ScreenSize(), 1);
+    return WorldToViewport(point) * Vec3(Device().ScreenSize(), 1);
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const
 {
-    return ViewportToWorld(point / Vec3(ScreenSize(), 1));
+    return ViewportToWorld(point / Vec3(Device().ScreenSize(), 1));
 }
 
 void Camera::OnEnabled()

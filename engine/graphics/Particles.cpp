@@ -31,7 +31,8 @@ auto Blend(const std::vector<Key>& keys, float progress, ToValue toValue)
         return Value(1);
     const float place = progress * static_cast<float>(keys.size() - 1);
     const auto first = static_cast<std::size_t>(place);
-    return glm::mix(toValue(keys[first]), toValue(keys[std::min(first + 1, keys.size() - 1)]), glm::fract(place));
+    return glm::mix(toValue(keys[first]), toValue(keys[std::min(first + 1, keys.size() - 1)]),
+                    glm::fract(place));
 }
 
 float Draw(RandomGenerator& random, Interval interval)
@@ -42,7 +43,8 @@ float Draw(RandomGenerator& random, Interval interval)
 /// A unit vector, evenly spread over the directions that lie `degrees` away from the forward axis.
 Vec3 DrawDirection(RandomGenerator& random, Interval degrees)
 {
-    const float along = Draw(random, {std::cos(glm::radians(degrees.high)), std::cos(glm::radians(degrees.low))});
+    const float along =
+        Draw(random, {std::cos(glm::radians(degrees.high)), std::cos(glm::radians(degrees.low))});
     const float across = std::sqrt(std::max(1 - along * along, 0.0f));
     const float bearing = random.Value() * glm::two_pi<float>();
     return {across * std::cos(bearing), across * std::sin(bearing), along};

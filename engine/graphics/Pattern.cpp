@@ -125,7 +125,8 @@ PatternPoint Grass(const Stencil& stencil, Vec2 count)
         tuft += stencil.Inside(glm::min(blade - across, fromRoot.y) * side);
     }
     const float patch = Dabs(stencil.Shaken(16, 0.02f), 4) + 0.5f;
-    return {patch * 0.4f, (cell.luck > -0.1f ? -0.13f * glm::min(tuft, 1.0f) : 0) + stencil.Noise(8, 8) * 0.02f, 0};
+    return {patch * 0.4f,
+            (cell.luck > -0.1f ? -0.13f * glm::min(tuft, 1.0f) : 0) + stencil.Noise(8, 8) * 0.02f, 0};
 }
 
 PatternPoint Lava(const Stencil& stencil, Vec2 count, float crack)
@@ -135,7 +136,8 @@ PatternPoint Lava(const Stencil& stencil, Vec2 count, float crack)
     const float depth = plate.depth / side + stencil.Noise(4, 4) * 0.04f;
     const float core = stencil.Inside((crack * 0.25f - depth) * side);
     const float heat = 1 - glm::smoothstep(0.0f, crack * 1.6f, depth);
-    return {glm::mix(heat * 0.65f, 1.0f, core), -glm::smoothstep(0.15f, 0.4f, depth) * (0.16f + plate.luck * 0.1f), 0};
+    return {glm::mix(heat * 0.65f, 1.0f, core),
+            -glm::smoothstep(0.15f, 0.4f, depth) * (0.16f + plate.luck * 0.1f), 0};
 }
 
 PatternPoint Water(const Stencil& stencil, Vec2 count, float line)
@@ -182,7 +184,9 @@ float Print(const Stencil& stencil, const Texture& recipe)
     case Pattern::Arrows:
         return Bands(stencil, phase.y + glm::abs(glm::fract(phase.x) - 0.5f) * 0.6f * count.y / count.x,
                      count.y * 1.2f, width * 0.8f);
-    default: return glm::max(Dabs(stencil, 4) + 0.5f, 0.5f * stencil.Inside(stencil.Noise(8, 4, 5) * 0.1f - 0.01f));
+    default:
+        return glm::max(Dabs(stencil, 4) + 0.5f,
+                        0.5f * stencil.Inside(stencil.Noise(8, 4, 5) * 0.1f - 0.01f));
     }
 }
 

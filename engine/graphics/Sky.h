@@ -16,7 +16,7 @@ public:
 
     Color zenith{0.3f, 0.5f, 0.9f};
     Color horizon{0.8f, 0.9f, 1}; ///< Also the colour of the haze.
-    Color clouds = kWhite; ///< Also the colour of snow.
+    Color clouds = kWhite;        ///< Also the colour of snow.
     Color mountains{0.4f, 0.6f, 0.8f};
     float stars = 0;
 

@@ -57,9 +57,10 @@ Stencil::Pebble Stencil::Pebbles(Vec2 count, float softness) const
     }
 
     float depth = 1;
-    for (const Vec2 way : ways)
+    for (const Vec2& way : ways)
         if (way != nearest)
-            depth = SmoothMin(depth, glm::dot((way + nearest) / 2.0f, glm::normalize(way - nearest)), softness);
+            depth =
+                SmoothMin(depth, glm::dot((way + nearest) / 2.0f, glm::normalize(way - nearest)), softness);
     return {depth, luck};
 }
 

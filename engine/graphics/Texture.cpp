@@ -31,8 +31,9 @@ void Texture::Describe(Fields<Texture>& fields)
     fields.Check("width must be above 0 and at most 1", [](const Texture& texture) {
         return !texture.width || (*texture.width > 0 && *texture.width <= 1);
     });
-    fields.Check("resolution must be from 4 to 1024",
-                 [](const Texture& texture) { return texture.resolution >= 4 && texture.resolution <= 1024; });
+    fields.Check("resolution must be from 4 to 1024", [](const Texture& texture) {
+        return texture.resolution >= 4 && texture.resolution <= 1024;
+    });
 }
 
 Texture::Texture()
@@ -55,7 +56,8 @@ Image Texture::Paint() const
     Image image(size, size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const Vec2 rise{at(x + 1, y).height - at(x - 1, y).height, at(x, y + 1).height - at(x, y - 1).height};
+            const Vec2 rise{at(x + 1, y).height - at(x - 1, y).height,
+                            at(x, y + 1).height - at(x, y - 1).height};
             const Vec2 slope = glm::clamp(rise * (0.5f * static_cast<float>(size)), -1.0f, 1.0f);
             const float light = 1 + at(x, y).tone * variation + glm::dot(slope, kEmbossing) * relief;
             const Vec4 paint = glm::mix(color.ToVector(), accent.ToVector(), at(x, y).accent);

@@ -53,7 +53,7 @@ void FloatAttribute(GLuint location, int count, std::size_t stride, std::size_t 
 {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
+                          BufferOffset(offset));
 }
 
 Texture Upload(const engine::Image& image, GLint minFilter, GLint wrap)

@@ -59,6 +59,12 @@ void Fill(GLenum target, const Buffer& buffer, std::span<const T> items, GLenum 
     glBufferData(target, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
 }
 
+/// OpenGL takes a place in a buffer as a pointer.
+inline const void* BufferOffset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
 /// Feeds the attribute at `location` with `count` floats from the bound array buffer.
 void FloatAttribute(GLuint location, int count, std::size_t stride, std::size_t offset);
 

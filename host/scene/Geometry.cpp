@@ -46,16 +46,22 @@ public:
             Lathe(Arc(0, 90, quarter, [](Vec2 n) { return Rim{{n.x / 2, n.y - 0.5f}, {n.x, n.y / 2}}; }));
             return Lid(-1);
         case Shape::Puck:
-            RoundedColumn(Choose(1, 2, 3), [](Vec2 n, float end) { return Rim{{0.5f, end / 2}, n, n - Vec2(1, end)}; });
+            RoundedColumn(Choose(1, 2, 3), [](Vec2 n, float end) {
+                return Rim{{0.5f, end / 2}, n, n - Vec2(1, end)};
+            });
             Lid(1, -1);
             return Lid(-1, -1);
         case Shape::Capsule:
-            return RoundedColumn(quarter, [](Vec2 n, float end) { return Rim{{n.x / 2, end / 2}, n, {0, n.y - end}}; });
+            return RoundedColumn(quarter, [](Vec2 n, float end) {
+                return Rim{{n.x / 2, end / 2}, n, {0, n.y - end}};
+            });
         case Shape::Torus:
-            return Lathe(Arc(-180, 180, Choose(4, 6, 10), [](Vec2 n) { return Rim{{0.5f, 0}, n, n - Vec2(1, 0)}; }));
+            return Lathe(Arc(-180, 180, Choose(4, 6, 10), [](Vec2 n) {
+                return Rim{{0.5f, 0}, n, n - Vec2(1, 0)};
+            }));
         case Shape::Pyramid: return Pyramid();
         case Shape::Quad:
-            for (const Vec3 normal : {engine::kUp, -engine::kUp})
+            for (const Vec3& normal : {engine::kUp, -engine::kUp})
                 Face(Square(0), normal);
             return;
         case Shape::Rock: return Rock();
@@ -63,7 +69,10 @@ public:
     }
 
 private:
-    int Choose(int low, int medium, int high) const { return std::array{low, medium, high}[static_cast<int>(detail)]; }
+    int Choose(int low, int medium, int high) const
+    {
+        return std::array{low, medium, high}[static_cast<int>(detail)];
+    }
 
     static std::vector<Vec3> Square(float y)
     {
@@ -75,7 +84,8 @@ private:
     {
         std::vector<Rim> outline;
         for (int i = 0; i <= steps; ++i) {
-            const float angle = glm::radians(glm::mix(fromDegrees, toDegrees, static_cast<float>(i) / static_cast<float>(steps)));
+            const float angle = glm::radians(
+                glm::mix(fromDegrees, toDegrees, static_cast<float>(i) / static_cast<float>(steps)));
             outline.push_back(place(Vec2(std::cos(angle), std::sin(angle))));
         }
         return outline;
@@ -98,7 +108,8 @@ private:
     std::uint16_t IndexOf(const ShapeVertex& vertex)
     {
         auto& vertices = geometry.vertices;
-        const auto index = std::find(vertices.begin() + firstVertex, vertices.end(), vertex) - vertices.begin();
+        const auto index =
+            std::find(vertices.begin() + firstVertex, vertices.end(), vertex) - vertices.begin();
         if (index == std::ssize(vertices))
             vertices.push_back(vertex);
         return static_cast<std::uint16_t>(index);
@@ -110,7 +121,7 @@ private:
         Vec3 normal = glm::normalize(glm::cross(points[1] - points[0], points[2] - points[0]));
         normal *= glm::sign(glm::dot(normal, outwards));
         std::vector<ShapeVertex> corners;
-        for (const Vec3 point : points)
+        for (const Vec3& point : points)
             corners.push_back({point, {}, normal, static_cast<float>(FacingOf(normal)), 0});
         Polygon(corners);
     }
@@ -148,11 +159,13 @@ private:
         std::array<std::vector<Vec3>, kRings.size()> rings;
         for (std::size_t ring = 0; ring < kRings.size(); ++ring) {
             for (int side = 0; side < kSides; ++side) {
-                const float turn = static_cast<float>(side) + static_cast<float>(ring) / 2 + random.Range(-0.18f, 0.18f);
+                const float turn =
+                    static_cast<float>(side) + static_cast<float>(ring) / 2 + random.Range(-0.18f, 0.18f);
                 const float angle = turn * glm::two_pi<float>() / kSides;
                 const float radius = kRings[ring].x * random.Range(0.88f, 1.0f);
                 const float lift = random.Range(-0.3f, 0.3f) * (0.5f - std::abs(kRings[ring].y));
-                rings[ring].emplace_back(radius * std::cos(angle), kRings[ring].y + lift, radius * std::sin(angle));
+                rings[ring].emplace_back(radius * std::cos(angle), kRings[ring].y + lift,
+                                         radius * std::sin(angle));
             }
         }
         Face(rings.front(), -engine::kUp);
@@ -213,7 +226,8 @@ private:
             std::vector<ShapeVertex> corners;
             for (const Point& point : points) {
                 const Vec3 normal = glm::normalize(point.lean) * point.corner;
-                corners.push_back({point.corner / 2.0f, normal - point.corner, normal, static_cast<float>(FacingOf(lean)), 0});
+                corners.push_back({point.corner / 2.0f, normal - point.corner, normal,
+                                   static_cast<float>(FacingOf(lean)), 0});
             }
             Polygon(corners);
         };
@@ -221,12 +235,17 @@ private:
         const glm::mat3 axes(1);
         for (int axis = 0; axis < 3; ++axis) {
             const Vec3 a = axes[axis], b = axes[(axis + 1) % 3], c = axes[(axis + 2) % 3];
-            const auto lean = [&](int step) { return b * static_cast<float>(steps - step) + c * static_cast<float>(step); };
-            for (const Vec3 side : {a, -a})
+            const auto lean = [&](int step) {
+                return b * static_cast<float>(steps - step) + c * static_cast<float>(step);
+            };
+            for (const Vec3& side : {a, -a})
                 patch({{side + b + c, a}, {side + b - c, a}, {side - b - c, a}, {side - b + c, a}});
-            for (const Vec3 edge : {b + c, b - c, c - b, -b - c})
+            for (const Vec3& edge : {b + c, b - c, c - b, -b - c})
                 for (int i = 0; i < steps; ++i)
-                    patch({{edge + a, lean(i)}, {edge - a, lean(i)}, {edge - a, lean(i + 1)}, {edge + a, lean(i + 1)}});
+                    patch({{edge + a, lean(i)},
+                           {edge - a, lean(i)},
+                           {edge - a, lean(i + 1)},
+                           {edge + a, lean(i + 1)}});
         }
         for (int octant = 0; octant < 8; ++octant) {
             const Vec3 corner = Vec3(octant & 1, octant >> 1 & 1, octant >> 2) * 2.0f - 1.0f;

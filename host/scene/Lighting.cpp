@@ -40,7 +40,8 @@ float Brightness(const engine::Light& light)
 
 } // namespace
 
-gl::Program Lighting::Link(std::string_view vertexSource, std::string_view fragmentSource, const std::string& switches)
+gl::Program Lighting::Link(std::string_view vertexSource, std::string_view fragmentSource,
+                           const std::string& switches)
 {
     // A block that is given no binding point has the first, which is where `Update` puts the buffer.
     return {vertexSource, fragmentSource, switches + kBlockSource};
@@ -81,7 +82,8 @@ void Lighting::ChooseLamps(const View& view, const engine::Roster<engine::Light>
     candidates.reserve(lights.size());
     for (const engine::Light* light : lights) {
         const float remoteness = glm::distance(light->Position(), focus) - light->range / 2;
-        if (remoteness < kFarthestLamp && view.frustum.Touches({light->Position(), Vec3(light->range * 0.7f)}))
+        if (remoteness < kFarthestLamp &&
+            view.frustum.Touches({light->Position(), Vec3(light->range * 0.7f)}))
             candidates.emplace_back(remoteness, light);
     }
     std::ranges::sort(candidates);
@@ -91,14 +93,16 @@ void Lighting::ChooseLamps(const View& view, const engine::Roster<engine::Light>
     candidates.resize(std::min(candidates.size(), kMaxLamps));
     for (const auto& [remoteness, light] : candidates) {
         const float strength = Brightness(*light) * std::min((cutoff - remoteness) / kLampFade, 1.0f);
-        block.lamps[block.lampCount++] = {Vec4(light->Position(), 1 / light->range), light->color.ToVector() * strength};
+        block.lamps[block.lampCount++] = {Vec4(light->Position(), 1 / light->range),
+                                          light->color.ToVector() * strength};
     }
 }
 
 bool Lighting::IsLamplit(const engine::Bounds& bounds) const
 {
-    return std::any_of(block.lamps.begin(), block.lamps.begin() + block.lampCount,
-                       [&](const Lamp& lamp) { return bounds.DistanceTo(Vec3(lamp.place)) * lamp.place.w < 1; });
+    return std::any_of(block.lamps.begin(), block.lamps.begin() + block.lampCount, [&](const Lamp& lamp) {
+        return bounds.DistanceTo(Vec3(lamp.place)) * lamp.place.w < 1;
+    });
 }
 
 } // namespace host

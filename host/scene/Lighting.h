@@ -19,7 +19,8 @@ class ShadowMap;
 class Lighting {
 public:
     /// A program that can read all this by the names in `Lighting.cpp`.
-    static gl::Program Link(std::string_view vertexSource, std::string_view fragmentSource, const std::string& switches = {});
+    static gl::Program Link(std::string_view vertexSource, std::string_view fragmentSource,
+                            const std::string& switches = {});
 
     void Update(const View& view, const engine::SkyMaterial& sky, const ShadowMap& shadows,
                 const engine::Roster<engine::Light>& lights);

@@ -45,7 +45,7 @@ void PaintCloud(Image& image, RandomGenerator& random, Vec2 foot, float size)
         for (int x = -reach; x < reach; ++x) {
             float depth = -1;
             float lit = -1;
-            for (const Vec3 puff : puffs) {
+            for (const Vec3& puff : puffs) {
                 const Vec2 offset = Vec2(x, static_cast<float>(y) * 0.9f) - Vec2(puff);
                 depth = std::max(depth, puff.z - glm::length(offset));
                 lit = std::max(lit, puff.z - glm::length(offset - size * Vec2(-0.1f, 0.55f)));
@@ -76,10 +76,12 @@ void PaintPeak(Image& image, RandomGenerator& random, Vec2 top, float haze, floa
             const auto level = static_cast<float>(y);
             const float ridge = (top.y - level) * (0.15f + 0.2f * Zigzag(level / 26 + phase));
             const float light = glm::smoothstep(-0.8f, 0.8f, ridge - aside);
-            const float snow = glm::smoothstep(-0.8f, 0.8f, level - snowLine + 3 * Zigzag(aside / 13 + phase));
+            const float snow =
+                glm::smoothstep(-0.8f, 0.8f, level - snowLine + 3 * Zigzag(aside / 13 + phase));
             const Vec3 rock = glm::mix(kMountain, kCloud, glm::mix(light * 0.2f, 0.6f + light * 0.4f, snow));
             const float veil = glm::mix(1.0f, haze, glm::smoothstep(-1.0f, 30.0f, level));
-            Cover(image, static_cast<int>(top.x) + x, y, glm::mix(rock, kHaze, y == 0 ? 1 : veil), height - level);
+            Cover(image, static_cast<int>(top.x) + x, y, glm::mix(rock, kHaze, y == 0 ? 1 : veil),
+                  height - level);
         }
     }
 }
@@ -92,7 +94,8 @@ Image PaintPanorama()
     RandomGenerator random(7);
     const auto allRound = [&](int count, const auto& paint) {
         for (int i = 0; i < count; ++i) // Steps of 7 keep neighbours from overlapping all the same way.
-            paint((static_cast<float>(i * 7 % count) + random.Range(0.0f, 0.7f)) * kWidth / static_cast<float>(count));
+            paint((static_cast<float>(i * 7 % count) + random.Range(0.0f, 0.7f)) * kWidth /
+                  static_cast<float>(count));
     };
     const auto clouds = [&](int count, float lowest, float highest) {
         allRound(count, [&](float x) {
@@ -101,7 +104,9 @@ Image PaintPanorama()
         });
     };
     const auto range = [&](int count, float lowest, float highest, float haze, float snowLine) {
-        allRound(count, [&](float x) { PaintPeak(image, random, {x, random.Range(lowest, highest)}, haze, snowLine); });
+        allRound(count, [&](float x) {
+            PaintPeak(image, random, {x, random.Range(lowest, highest)}, haze, snowLine);
+        });
     };
 
     clouds(13, 35, 85);

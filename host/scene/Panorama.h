@@ -8,7 +8,8 @@ namespace host {
 inline constexpr float kPanoramaTop = 0.62f;
 
 /// Clouds and mountain ranges all round the horizon. The picture serves every sky, for it holds no colours:
-/// red, green and blue are the shares of the sky's cloud, mountain and horizon colours, and alpha is their sum.
+/// red, green and blue are the shares of the sky's cloud, mountain and horizon colours, and alpha is their
+/// sum.
 engine::Image PaintPanorama();
 
 } // namespace host

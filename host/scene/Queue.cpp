@@ -34,8 +34,8 @@ void Queue::Add(Style style, float distance, const Instance& instance)
         key = ~key;
     } else {
         const std::uint64_t band = (distance > kNearBand ? 1 : 0) + (distance > kMiddleBand ? 1 : 0);
-        key |= band << 60 | std::uint64_t{style.texture & 0xffff} << 44 | static_cast<std::uint64_t>(style.shading) << 40 |
-               std::uint64_t{style.model} << 32;
+        key |= band << 60 | std::uint64_t{style.texture & 0xffff} << 44 |
+               static_cast<std::uint64_t>(style.shading) << 40 | std::uint64_t{style.model} << 32;
     }
     entries.push_back({key, static_cast<std::uint32_t>(added.size()), style});
     added.push_back(instance);

@@ -35,7 +35,9 @@ void BindShadows(GLuint depths)
 
 } // namespace
 
-SceneRenderer::SceneRenderer(bool hasGpu) : textures(hasGpu), shadowMap(hasGpu ? 2048 : 1024), solids(hasGpu) {}
+SceneRenderer::SceneRenderer(bool hasGpu) : textures(hasGpu), shadowMap(hasGpu ? 2048 : 1024), solids(hasGpu)
+{
+}
 
 void SceneRenderer::Draw(const engine::Stage& stage, glm::ivec2 pixelSize)
 {
@@ -74,7 +76,8 @@ void SceneRenderer::Gather(const engine::Mesh& mesh, const Shot& shot)
     const float scale = shot.view.PixelsPerUnit(distance);
     const bool isSeen = span * scale >= kSmallestPixels && shot.view.frustum.Touches(bounds);
     const bool mayCast = mesh.castsShadow && span * scale >= kSmallestCasterPixels &&
-                         shot.sunFrustum.Touches(bounds) && shot.view.frustum.Touches(bounds, shot.shadowSweep);
+                         shot.sunFrustum.Touches(bounds) &&
+                         shot.view.frustum.Touches(bounds, shot.shadowSweep);
     if (!isSeen && !mayCast)
         return;
 
@@ -89,17 +92,20 @@ void SceneRenderer::Gather(const engine::Mesh& mesh, const Shot& shot)
     if (!isSeen || alpha <= 0)
         return;
 
-    Style style{ShadingOf(surface, bounds, shot), texture ? textures.NameOf(*texture) : 0, solid.ModelAt(scale)};
+    Style style{ShadingOf(surface, bounds, shot), texture ? textures.NameOf(*texture) : 0,
+                solid.ModelAt(scale)};
     if (alpha < 1 || surface.isAdditive || (texture && texture->HasHoles())) {
         style.shading = surface.glow < 1 ? Shading::Glossy : Shading::PerVertex;
-        seeThrough.Add(style, glm::distance(bounds.center, shot.view.eye), solid.Dressed(surface, mesh.color));
+        seeThrough.Add(style, glm::distance(bounds.center, shot.view.eye),
+                       solid.Dressed(surface, mesh.color));
     } else {
         // Something huge, like a lake, is near and yet lies behind nearly everything.
         opaque.Add(style, distance + span / 4, solid.Dressed(surface, mesh.color));
     }
 }
 
-Shading SceneRenderer::ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, const Shot& shot) const
+Shading SceneRenderer::ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds,
+                                 const Shot& shot) const
 {
     if (surface.glow >= 1)
         return Shading::PerVertex;
@@ -129,8 +135,10 @@ void SceneRenderer::Gather(const engine::Particles& emitter, const View& view)
         pose[3] = Vec4(look.position, 1);
         const Solid solid(*emitter.shape, pose, look.size / 6);
         const float distance = glm::distance(look.position, view.eye);
-        const Style style{Shading::PerVertex, 0, solid.ModelAt(view.PixelsPerUnit(distance) * kParticleDetail)};
-        (look.color.a < 1 ? seeThrough : opaque).Add(style, distance, solid.Dressed({.glow = emitter.glow}, look.color));
+        const Style style{Shading::PerVertex, 0,
+                          solid.ModelAt(view.PixelsPerUnit(distance) * kParticleDetail)};
+        (look.color.a < 1 ? seeThrough : opaque)
+            .Add(style, distance, solid.Dressed({.glow = emitter.glow}, look.color));
     }
 }
 

@@ -36,11 +36,13 @@ float ShadowMap::TexelSize() const
 void ShadowMap::Aim(const View& view, Vec3 towardsSun)
 {
     const engine::Quat intoSunSpace = glm::conjugate(engine::LookRotation(-towardsSun));
-    const Vec3 middle = glm::round(intoSunSpace * (view.eye + view.forward * kAhead) / TexelSize()) * TexelSize();
+    const Vec3 middle =
+        glm::round(intoSunSpace * (view.eye + view.forward * kAhead) / TexelSize()) * TexelSize();
     const Vec3 half{kHalfWidth, kHalfWidth, kHalfDepth};
     const Vec3 low = middle - half;
     const Vec3 high = middle + half;
-    viewProjection = glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * glm::mat4_cast(intoSunSpace);
+    viewProjection =
+        glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * glm::mat4_cast(intoSunSpace);
 }
 
 void ShadowMap::BeginDrawing() const

@@ -57,7 +57,8 @@ void main()
 } // namespace
 
 SkyPainter::SkyPainter()
-    : program(Lighting::Link(kVertexShader, kFragmentShader, fmt::format("#define PANORAMA_TOP {}\n", kPanoramaTop))),
+    : program(Lighting::Link(kVertexShader, kFragmentShader,
+                             fmt::format("#define PANORAMA_TOP {}\n", kPanoramaTop))),
       panorama(gl::Upload(PaintPanorama(), GL_LINEAR, GL_REPEAT))
 {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

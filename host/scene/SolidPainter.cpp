@@ -41,23 +41,28 @@ void SolidPainter::Draw(const Queue& queue, bool isBlended)
 
         // OpenGL ES 3.0 cannot start at a given instance, so the attributes are moved to it.
         for (GLuint i = 0; i < kInstanceAttributes; ++i)
-            gl::FloatAttribute(kFirstInstanceAttribute + i, 4, sizeof(Instance), first * sizeof(Instance) + i * sizeof(Vec4));
+            gl::FloatAttribute(kFirstInstanceAttribute + i, 4, sizeof(Instance),
+                               first * sizeof(Instance) + i * sizeof(Vec4));
 
         const Geometry::Range model = models[style.model];
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(model.count), GL_UNSIGNED_SHORT,
-                                gl::BufferOffset(model.first * sizeof(std::uint16_t)), static_cast<GLsizei>(count));
+                                gl::BufferOffset(model.first * sizeof(std::uint16_t)),
+                                static_cast<GLsizei>(count));
     }
 }
 
 const gl::Program& SolidPainter::ProgramFor(Shading shading, bool isTextured, bool isBlended)
 {
-    auto& program = programs[static_cast<std::size_t>(shading) * 4 + (isTextured ? 2 : 0) + (isBlended ? 1 : 0)];
+    auto& program =
+        programs[static_cast<std::size_t>(shading) * 4 + (isTextured ? 2 : 0) + (isBlended ? 1 : 0)];
     if (!program) {
-        const std::pair<const char*, bool> switches[] = {
-            {"LIT", shading >= Shading::PerVertex}, {"SHADOWED", shading >= Shading::Shadowed},
-            {"GLOSSY", shading >= Shading::Glossy}, {"LAMPLIT", shading >= Shading::Lamplit},
-            {"TEXTURED", isTextured},               {"BLENDED", isBlended},
-            {"SOFT_SHADOWS", hasGpu}};
+        const std::pair<const char*, bool> switches[] = {{"LIT", shading >= Shading::PerVertex},
+                                                         {"SHADOWED", shading >= Shading::Shadowed},
+                                                         {"GLOSSY", shading >= Shading::Glossy},
+                                                         {"LAMPLIT", shading >= Shading::Lamplit},
+                                                         {"TEXTURED", isTextured},
+                                                         {"BLENDED", isBlended},
+                                                         {"SOFT_SHADOWS", hasGpu}};
         std::string defines;
         for (const auto& [name, isOn] : switches)
             defines += fmt::format("#define {} {:d}\n", name, isOn);

@@ -90,7 +90,8 @@ void SpritePainter::Add(const View& view, const engine::Trail& trail)
 {
     const auto points = trail.Points();
     const auto edge = [&](std::size_t i, float side) {
-        const Vec3 way = points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
+        const Vec3 way =
+            points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
         const Vec3 across = engine::Normalized(glm::cross(way, view.eye - points[i].position));
         const float spent = points[i].age / trail.lifetime;
         const Vec4 color = glm::mix(trail.color.ToVector(), trail.endColor.ToVector(), spent);

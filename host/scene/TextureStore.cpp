@@ -22,7 +22,8 @@ void TextureStore::CatchUp(std::span<const engine::Ref<const engine::Texture>> t
     };
     for (; seen < textures.size(); ++seen) {
         if (const engine::Texture* texture = textures[seen].Get())
-            painting.emplace_back(texture->Id(), std::async(std::launch::async, &engine::Texture::Paint, texture));
+            painting.emplace_back(texture->Id(),
+                                  std::async(std::launch::async, &engine::Texture::Paint, texture));
         if (painting.size() > std::thread::hardware_concurrency())
             takeOldest();
     }

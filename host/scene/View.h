@@ -25,7 +25,8 @@ public:
     {
         for (const Vec4& plane : planes) {
             const Vec3 inward(plane);
-            const float reach = glm::dot(glm::abs(inward), bounds.extents) + glm::max(glm::dot(inward, sweep), 0.0f);
+            const float reach =
+                glm::dot(glm::abs(inward), bounds.extents) + glm::max(glm::dot(inward, sweep), 0.0f);
             if (glm::dot(inward, bounds.center) + plane.w + reach < 0)
                 return false;
         }

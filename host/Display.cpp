@@ -1,0 +1,48 @@
+#include "host/Display.h"
+
+#include "engine/Engine.h"
+#include "engine/device/Application.h"
+#include "engine/graphics/Stage.h"
+#include "host/scene/SceneRenderer.h"
+
+namespace host {
+
+struct Display::Painters {
+    explicit Painters(bool hasGpu) : scene(hasGpu) {}
+
+    SceneRenderer scene;
+};
+
+Display::Display(engine::Engine& engine, const WindowOptions& options)
+    : window(options), painters(std::make_unique<Painters>(window.HasGpu()))
+{
+    // Whether or not a frame is drawn, the engine learns the screen's size at the same point in it.
+    const auto reportSize = [this] { engine::Device().SetScreenSize(window.PixelSize()); };
+    reportSize();
+    engine.On(engine::Phase::Services, reportSize);
+    engine.On(engine::Phase::Drawing, [this] {
+        if (drawsEveryFrame)
+            Draw();
+    });
+}
+
+Display::~Display() = default;
+
+void Display::Draw()
+{
+    Paint();
+    window.Present();
+}
+
+engine::Image Display::Photograph()
+{
+    Paint();
+    return window.Capture();
+}
+
+void Display::Paint()
+{
+    painters->scene.Draw(engine::The<engine::Stage>(), window.PixelSize());
+}
+
+} // namespace host
