@@ -60,8 +60,10 @@ private:
     void OnDisabled() override;
     Playback& Bound();
     void Advance(float seconds);
+    void ShowPose();
 
     std::unique_ptr<Playback> playback;
+    bool isListed = false;
 };
 
 } // namespace engine

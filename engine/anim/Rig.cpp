@@ -1,0 +1,49 @@
+#include "engine/anim/Rig.h"
+
+#include "engine/device/Log.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+Ref<SceneObject> Rig::Find(const std::string& path) const
+{
+    const Ref<SceneObject> found = path == "." ? Ref<SceneObject>(root) : root.FindObject(path);
+    if (!found)
+        LogError("{}: there is no '{}' to animate", root.Path(), path);
+    return found;
+}
+
+std::size_t Rig::Claim(SceneObject& object, const AnimationTrack& track)
+{
+    auto joint = std::ranges::find(joints, Ref<SceneObject>(object), &Joint::object);
+    if (joint == joints.end())
+        joint = joints.insert(joint, {object, object.LocalPosition(), object.LocalRotation(), object.LocalScale()});
+    joint->moves |= !track.at.IsEmpty();
+    joint->turns |= track.Turns();
+    joint->scales |= !track.size.IsEmpty();
+    return joint - joints.begin();
+}
+
+void Rig::Cover(std::size_t joint, const PoseOffset& pose, float weight)
+{
+    joints[joint].pose = Blend(joints[joint].pose, pose, weight);
+}
+
+void Rig::Apply()
+{
+    for (Joint& joint : joints) {
+        const PoseOffset pose = std::exchange(joint.pose, {});
+        if (!joint.object)
+            continue;
+        if (joint.moves)
+            joint.object->SetLocalPosition(joint.restPosition + pose.position);
+        if (joint.turns)
+            joint.object->SetLocalRotation(joint.restRotation * pose.rotation);
+        if (joint.scales)
+            joint.object->SetLocalScale(joint.restScale * pose.scale);
+    }
+}
+
+} // namespace engine
