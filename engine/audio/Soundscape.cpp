@@ -24,7 +24,7 @@ Audibility Hear(const AudioSource& source, const AudioClip& clip)
     if (!source.range)
         return {gain};
 
-    const Ref<Camera> listener = Camera::Shown();
+    const Ref<Camera> listener = ShownCamera();
     if (!listener)
         return {0};
     const Vec3 offset = source.Position() - listener->Position();
