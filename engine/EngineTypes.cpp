@@ -1,5 +1,7 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/graphics/GraphicsTypes.h"
 
@@ -8,6 +10,8 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& types)
 {
     types.BeginModule("engine");
+    RegisterAnimTypes(types);
+    RegisterAudioTypes(types);
     RegisterGraphicsTypes(types);
 }
 
