@@ -135,7 +135,8 @@ void AnimationClip::Describe(Fields<AnimationClip>& fields)
     fields.Optional("loop", &AnimationClip::loop);
     fields.Optional("tracks", &AnimationClip::tracks);
     fields.Optional("events", &AnimationClip::events);
-    fields.Check("a clip's length must be above 0", [](const AnimationClip& clip) { return clip.length > 0; });
+    fields.Check("a clip's length must be above 0",
+                 [](const AnimationClip& clip) { return clip.length > 0; });
     fields.Check("the times of events run from 0 to 1", [](const AnimationClip& clip) {
         return clip.events.empty() || (clip.events.begin()->first >= 0 && clip.events.rbegin()->first <= 1);
     });

@@ -31,7 +31,8 @@ private:
             Animator* animator = animators[i].Get();
             if (!animator || !animator->IsRunning())
                 continue;
-            if (const float seconds = animator->realTime ? clock.RealFrameTime() : clock.FrameTime(); seconds > 0)
+            if (const float seconds = animator->realTime ? clock.RealFrameTime() : clock.FrameTime();
+                seconds > 0)
                 Guarded(animator, [&] { animator->Advance(seconds); });
         }
         std::erase_if(animators, [](const Ref<Animator>& animator) {

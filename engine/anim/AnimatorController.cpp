@@ -42,7 +42,8 @@ bool UsesOnlyItsParameters(const AnimatorController& controller)
     };
     for (const AnimatorLayer& layer : controller.layers) {
         for (const AnimatorTransition& transition : layer.transitions) {
-            if (transition.trigger && !isDeclared(Animator::IdOf(*transition.trigger), ParameterKind::Trigger))
+            if (transition.trigger &&
+                !isDeclared(Animator::IdOf(*transition.trigger), ParameterKind::Trigger))
                 return false;
             for (const AnimatorCondition& condition : transition.when)
                 if (!isDeclared(condition.parameter, condition.kind))

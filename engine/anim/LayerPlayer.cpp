@@ -30,7 +30,8 @@ LayerPlayer::LayerPlayer(const AnimatorLayer& layer, Rig& rig) : weight(layer.we
     for (const std::string& path : layer.mask)
         mask.push_back(rig.Find(path));
     const auto isInMask = [&](const SceneObject& object) {
-        return mask.empty() || std::ranges::any_of(mask, [&](auto top) { return top && object.IsWithin(*top); });
+        return mask.empty() ||
+               std::ranges::any_of(mask, [&](auto top) { return top && object.IsWithin(*top); });
     };
 
     for (const auto& [name, clip] : layer.states) {

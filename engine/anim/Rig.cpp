@@ -19,7 +19,8 @@ std::size_t Rig::Claim(SceneObject& object, const AnimationTrack& track)
 {
     auto joint = std::ranges::find(joints, Ref<SceneObject>(object), &Joint::object);
     if (joint == joints.end())
-        joint = joints.insert(joint, {object, object.LocalPosition(), object.LocalRotation(), object.LocalScale()});
+        joint = joints.insert(joint,
+                              {object, object.LocalPosition(), object.LocalRotation(), object.LocalScale()});
     joint->moves |= !track.at.IsEmpty();
     joint->turns |= track.Turns();
     joint->scales |= !track.size.IsEmpty();

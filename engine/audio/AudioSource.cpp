@@ -13,7 +13,8 @@ void AudioSource::Describe(Fields<AudioSource>& fields)
     fields.Optional("loop", &AudioSource::loop);
     fields.Optional("playOnEnable", &AudioSource::playOnEnable);
     fields.Optional("range", &AudioSource::range);
-    fields.Check("range must be above 0", [](const AudioSource& source) { return source.range.value_or(1) > 0; });
+    fields.Check("range must be above 0",
+                 [](const AudioSource& source) { return source.range.value_or(1) > 0; });
 }
 
 void AudioSource::Play()

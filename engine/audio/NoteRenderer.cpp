@@ -48,7 +48,8 @@ public:
     {
         turns += stride;
         const auto overtoneTurns = static_cast<float>(Fraction(turns * voice.overtone.ratio));
-        const auto phase = static_cast<float>(Fraction(bend == 0 ? turns : turns + bend * Cycle(overtoneTurns)));
+        const auto phase =
+            static_cast<float>(Fraction(bend == 0 ? turns : turns + bend * Cycle(overtoneTurns)));
         switch (voice.wave) {
         case Wave::Sine: return Cycle(phase);
         case Wave::Triangle: return 1 - 4 * std::abs(phase - 0.5f);
@@ -113,7 +114,8 @@ std::vector<float> RenderNote(const Voice& voice, float frequencyRatio, float se
     Filter highPass(voice.resonance);
     float bend = 0;
 
-    std::vector<float> samples(static_cast<std::size_t>(std::max(0.0f, seconds + voice.release) * kSampleRate));
+    std::vector<float> samples(
+        static_cast<std::size_t>(std::max(0.0f, seconds + voice.release) * kSampleRate));
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float time = static_cast<float>(i) / kSampleRate;
         if (i % kControlInterval == 0) {

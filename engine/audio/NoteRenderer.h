@@ -6,6 +6,7 @@
 namespace engine {
 
 /// The samples of one note of `voice` that is held for `seconds`, and of its release.
-std::vector<float> RenderNote(const Voice& voice, float frequencyRatio, float seconds, RandomGenerator& noise);
+std::vector<float> RenderNote(const Voice& voice, float frequencyRatio, float seconds,
+                              RandomGenerator& noise);
 
 } // namespace engine

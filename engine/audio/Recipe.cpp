@@ -68,10 +68,11 @@ void Instrument::Describe(Fields<Instrument>& fields)
     fields.Optional("end", &Voice::end);
     fields.Optional("repeat", &Voice::repeat);
     fields.Optional("echo", &Voice::echo);
-    fields.Check("resonance, glide, attack, decay, release and step must be above 0", [](const Instrument& voice) {
-        return std::min({voice.resonance, voice.glide.value_or(1), voice.attack, voice.decay.value_or(1),
-                         voice.release, voice.step}) > 0;
-    });
+    fields.Check("resonance, glide, attack, decay, release and step must be above 0",
+                 [](const Instrument& voice) {
+                     return std::min({voice.resonance, voice.glide.value_or(1), voice.attack,
+                                      voice.decay.value_or(1), voice.release, voice.step}) > 0;
+                 });
     fields.Check("a voice starts at 0 or later, and before its end", [](const Instrument& voice) {
         return voice.start >= 0 && (!voice.end || voice.start < *voice.end);
     });

@@ -20,7 +20,8 @@ std::optional<int> SemitonesAboveA4(std::string_view name)
     const std::string_view accidental = name.substr(1, name.size() - 2);
     if (letter == std::string_view::npos || (!accidental.empty() && accidental != "#" && accidental != "b"))
         return std::nullopt;
-    return 12 * (name.back() - '4') + static_cast<int>(letter) - 9 + (accidental == "#") - (accidental == "b");
+    return 12 * (name.back() - '4') + static_cast<int>(letter) - 9 + (accidental == "#") -
+           (accidental == "b");
 }
 
 void AddChord(Score& score, const std::string& chord, const Node& where)

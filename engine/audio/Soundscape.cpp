@@ -53,7 +53,8 @@ void Soundscape::StopIf(Predicate matches)
 void Soundscape::Start(AudioSource& source, AudioClip& clip, Kind kind)
 {
     if (kind != Kind::OneShot)
-        StopIf([&](const Sound& sound) { return sound.source.Get() == &source && sound.kind != Kind::OneShot; });
+        StopIf(
+            [&](const Sound& sound) { return sound.source.Get() == &source && sound.kind != Kind::OneShot; });
 
     sounds.push_back({++lastNumber, source, clip, kind, engine.Time().RealTime() + clip.Seconds()});
     if (auto* device = engine.Find<AudioDevice>())

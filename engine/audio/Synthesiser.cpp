@@ -18,7 +18,8 @@ constexpr std::size_t kMomentSamples = kSampleRate / 5;
 /// Adds voices up into one clip.
 class Mixdown {
 public:
-    explicit Mixdown(const Recipe& recipe) : recipe(recipe), mix(std::max<std::size_t>(SampleAt(recipe.beats), 1))
+    explicit Mixdown(const Recipe& recipe)
+        : recipe(recipe), mix(std::max<std::size_t>(SampleAt(recipe.beats), 1))
     {
         for (const Voice& voice : recipe.voices)
             AddVoice(voice);
@@ -30,13 +31,17 @@ public:
     std::span<const float> Samples() const { return mix; }
 
 private:
-    std::size_t SampleAt(double beat) const { return std::lround(beat * recipe.secondsPerBeat * kSampleRate); }
+    std::size_t SampleAt(double beat) const
+    {
+        return std::lround(beat * recipe.secondsPerBeat * kSampleRate);
+    }
 
     void AddVoice(const Voice& voice)
     {
         const float end = voice.end.value_or(recipe.beats);
         if (voice.notes.steps == 0) {
-            AddNote(voice, RenderNote(voice, 1, (end - voice.start) * recipe.secondsPerBeat, noise), voice.start, 1);
+            AddNote(voice, RenderNote(voice, 1, (end - voice.start) * recipe.secondsPerBeat, noise),
+                    voice.start, 1);
             return;
         }
 
@@ -50,8 +55,9 @@ private:
                     break;
                 std::vector<float>& samples = rendered[{note.frequencyRatio, note.steps}];
                 if (samples.empty())
-                    samples = RenderNote(voice, note.frequencyRatio,
-                                         static_cast<float>(note.steps * step) * recipe.secondsPerBeat, noise);
+                    samples =
+                        RenderNote(voice, note.frequencyRatio,
+                                   static_cast<float>(note.steps * step) * recipe.secondsPerBeat, noise);
                 AddNote(voice, samples, beat, note.strength);
             }
             if (!voice.repeat)

@@ -83,7 +83,8 @@ void SoundOutput::Start(int sound, const engine::AudioClip& clip, bool loops)
 void SoundOutput::Adjust(int sound, engine::Audibility audibility)
 {
     const auto channel = std::ranges::find(channels, sound, &Channel::sound);
-    if (channel != channels.end() && std::exchange(channel->audibility, audibility) != audibility && channel->source)
+    if (channel != channels.end() && std::exchange(channel->audibility, audibility) != audibility &&
+        channel->source)
         Apply(*channel);
 }
 

@@ -78,13 +78,15 @@ TEST_F(Animation, KeysMoveAnObjectFromItsRestPose)
     };
     for (const auto& [clip, seconds, rise] : {
              Case{"tracks: {.: {at: [[0, 0, 0], [0, 1, 0]]}}", 0.5f, 1},
-             Case{"tracks: {.: {at: [[0, 0, 0], [0, 1, 0]]}}", 0.125f, 0.15625f}, // Eases out of a turning point.
-             Case{"tracks: {.: {at: [[0, 0, 0], [0, 1, 0]]}}", 1.75f, 0.5f},      // Finds its way back.
+             Case{"tracks: {.: {at: [[0, 0, 0], [0, 1, 0]]}}", 0.125f,
+                  0.15625f},                                                 // Eases out of a turning point.
+             Case{"tracks: {.: {at: [[0, 0, 0], [0, 1, 0]]}}", 1.75f, 0.5f}, // Finds its way back.
              Case{"tracks: {.: {at: [[0, 0, 0], [0, 1, 0]], linear: true}}", 0.125f, 0.25f},
              Case{"tracks: {.: {at: [[0, 0, 0], [0, 1, 0]], shift: 0.25}}", 0.25f, 1},
              Case{"tracks: {.: {at: {0.25: [0, 0, 0], 0.75: [0, 1, 0]}}}", 1, 0.5f},
              Case{"tracks: {.: {at: {0: [0, 0, 0], 1: [0, 1, 0]}}}", 1.125f, 0.125f},
-             Case{"tracks: {.: {at: {0: [0, 0, 0], 0.25: [0, 1, 0], 0.75: [0, 1, 0]}}}", 0.5f, 1}, // No overshoot.
+             Case{"tracks: {.: {at: {0: [0, 0, 0], 0.25: [0, 1, 0], 0.75: [0, 1, 0]}}}", 0.5f,
+                  1}, // No overshoot.
              Case{"tracks: {.: {at: [[0, 0, 0], [0, 1, 0]]}}, loop: false", 3, 1},
          }) {
         SceneObject& object = Place("- {at: [1, 2, 3], Animator: {clip: {length: 1, " + clip + "}}}");
@@ -196,7 +198,8 @@ TEST_F(Animation, AnAttackReachesItsEventOnceWhileRunningAndAllocatesNothing)
 
 TEST_F(Animation, ALoopSendsItsEventsEveryRoundHoweverLongTheFrame)
 {
-    Place("- {name: Drum, BlowCounter: {}, Animator: {speed: 8, clip: {length: 0.25, events: {0: Start, 0.5: Blow}}}}");
+    Place("- {name: Drum, BlowCounter: {}, Animator: {speed: 8, clip: {length: 0.25, events: {0: Start, 0.5: "
+          "Blow}}}}");
     RunFrames(4, 1.0f / 16);
     EXPECT_EQ(Named<BlowCounter>("Drum").starts, 9);
     EXPECT_EQ(Named<BlowCounter>("Drum").blows, 8);
@@ -215,7 +218,8 @@ TEST_F(Animation, BadDataIsNamed)
              {with("{to: A, when: go = 1}"), "go = 1"},
              {"clip: {length: 2, tracks: {.: {size: {2: 1}}}}", "from 0 to 1"},
          })
-        EXPECT_THAT([&] { Place("- Animator: {" + fields + "}"); }, testing::ThrowsMessage<DataError>(HasSubstr(reason)));
+        EXPECT_THAT([&] { Place("- Animator: {" + fields + "}"); },
+                    testing::ThrowsMessage<DataError>(HasSubstr(reason)));
 
     Place("- Animator: {clip: {length: 1, tracks: {Tail: {size: 2}}}}");
     RunFrames(2);

@@ -14,7 +14,8 @@ using Audio = EngineTest;
 
 Waveform SynthesiseClip(const std::string& fields)
 {
-    return Synthesise(Place("- AudioSource: {clip: {" + fields + "}}").Find<AudioSource>()->clip->MakeRecipe());
+    return Synthesise(
+        Place("- AudioSource: {clip: {" + fields + "}}").Find<AudioSource>()->clip->MakeRecipe());
 }
 
 /// The pitch of a plain tone, or 0 for silence, over the quarter second from `start`.

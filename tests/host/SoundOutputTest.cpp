@@ -36,7 +36,8 @@ protected:
 
     static constexpr float kSilence = 1e-4f;
 
-    host::SoundOutput& output = theEngine.Make<host::SoundOutput>(theEngine, host::SoundOutput::Target::Loopback);
+    host::SoundOutput& output =
+        theEngine.Make<host::SoundOutput>(theEngine, host::SoundOutput::Target::Loopback);
 };
 
 TEST_F(SoundMix, ALoopFollowsItsVolumeTheMixerAndTheBackground)
