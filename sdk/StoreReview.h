@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+namespace sdk {
+
+enum class ReviewError { None, RequestFailed, LaunchFailed };
+
+/// The store's permission to show its review dialogue once.
+struct ReviewInfo {
+    int ticket = 0;
+};
+
+/// A request or a launch under way, to be looked at frame by frame.
+struct ReviewOperation {
+    bool isDone = false;
+    ReviewError error = ReviewError::None;
+    ReviewInfo info; ///< The result of a successful request.
+};
+
+/// The store's in-app review.
+class StoreReview {
+public:
+    virtual ~StoreReview() = default;
+    virtual std::shared_ptr<const ReviewOperation> RequestReviewFlow() = 0;
+    virtual std::shared_ptr<const ReviewOperation> LaunchReviewFlow(ReviewInfo info) = 0;
+};
+
+} // namespace sdk
