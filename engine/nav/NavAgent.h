@@ -7,8 +7,6 @@
 
 namespace engine {
 
-class NavMesh;
-
 /// Walks its object, whose origin is at its feet, across the `NavArea` that it stands in.
 /// Placing the object warps the agent.
 class NavAgent final : public Component {
@@ -33,7 +31,8 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void Walk(float seconds);
-    Vec3 NextStride(float length);
+    Vec3 NextStride(float reach);
+    Vec3 Sidestep(Vec3 stride) const;
     void TurnTowards(Vec3 direction, float seconds);
 
     std::optional<Vec3> destination;

@@ -8,6 +8,7 @@
 namespace engine {
 
 class NavMesh;
+struct Extent;
 
 /// A box in which agents can walk. Its mesh is baked once, from the scenery that is in it when it first runs.
 class NavArea final : public Component {
@@ -25,6 +26,9 @@ public:
     float agentRadius = 0.5f;
     float agentHeight = 1.8f;
     float stepHeight = 0.4f;
+
+    /// The box along the world's axes, with a step to spare above and below.
+    Extent WorldExtent() const;
 
     static void Describe(Fields<NavArea>& fields);
 

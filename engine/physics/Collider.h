@@ -7,8 +7,8 @@
 namespace engine {
 
 class RigidBody;
-class Volume;
-struct Proxy;
+struct ColliderProxy;
+struct ConvexShape;
 
 /// A shape that follows its object's pose and scale: solid, or a trigger that only reports overlaps.
 class Collider : public Component {
@@ -30,14 +30,14 @@ public:
 private:
     friend class CollisionSpace;
 
-    /// Gives `volume` this collider's shape, on an object of that world scale.
-    virtual void Shape(Volume& volume, Vec3 scale) const = 0;
+    /// The kind and size of the shape on an object of that world scale.
+    virtual ConvexShape Measure(Vec3 scale) const = 0;
 
     void OnEnabled() final;
     void OnDisabled() final;
     void OnMoved() final;
 
-    std::unique_ptr<Proxy> proxy;
+    std::unique_ptr<ColliderProxy> proxy;
 };
 
 // The measures below are read when the collider is enabled and whenever its object moves.
@@ -49,7 +49,7 @@ public:
     static void Describe(Fields<BoxCollider>& fields);
 
 private:
-    void Shape(Volume& volume, Vec3 scale) const override;
+    ConvexShape Measure(Vec3 scale) const override;
 };
 
 /// Stays round: the longest axis of its object's scale counts.
@@ -60,7 +60,7 @@ public:
     static void Describe(Fields<SphereCollider>& fields);
 
 private:
-    void Shape(Volume& volume, Vec3 scale) const override;
+    ConvexShape Measure(Vec3 scale) const override;
 };
 
 /// Stands along its object's y axis.
@@ -72,7 +72,7 @@ public:
     static void Describe(Fields<CapsuleCollider>& fields);
 
 private:
-    void Shape(Volume& volume, Vec3 scale) const override;
+    ConvexShape Measure(Vec3 scale) const override;
 };
 
 } // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/physics/CollisionSpace.h"
+
+#include "engine/physics/Bullet.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// A moving collider keeps its place in the tree until it has gone this far.
+constexpr double kSlack = 0.25;
+
+/// Colliders come in rows, which make a lopsided tree.
+constexpr int kAdditionsPerBalancing = 64;
+
+constexpr std::size_t kUsualCrowd = 256;
+
+btDbvtVolume ToBullet(const Extent& extent)
+{
+    return btDbvtVolume::FromMM(engine::ToBullet(extent.low), engine::ToBullet(extent.high));
+}
+
+struct LeafCollector final : btDbvt::ICollide {
+    LeafCollector(LayerMask mask, CollisionSpace::Proxies& found) : mask(mask), found(found) { found.clear(); }
+
+    using ICollide::Process;
+    void Process(const btDbvtNode* leaf) override
+    {
+        if (auto* proxy = static_cast<ColliderProxy*>(leaf->data); mask.Has(proxy->Layer()))
+            found.push_back(proxy);
+    }
+
+    LayerMask mask;
+    CollisionSpace::Proxies& found;
+};
+
+} // namespace
+
+CollisionSpace::CollisionSpace() : tree(std::make_unique<btDbvt>())
+{
+    for (Proxies* list : {&stale, &mounted, &found})
+        list->reserve(kUsualCrowd);
+}
+
+CollisionSpace::~CollisionSpace() = default;
+
+void CollisionSpace::Add(ColliderProxy& proxy)
+{
+    proxy.serial = ++lastSerial;
+    Mount(proxy);
+    MarkMoved(proxy);
+}
+
+void CollisionSpace::Remove(ColliderProxy& proxy)
+{
+    proxy.serial = 0;
+    std::erase(mounted, &proxy);
+    if (std::exchange(proxy.isStale, false))
+        std::erase(stale, &proxy);
+    if (proxy.leaf)
+        tree->remove(std::exchange(proxy.leaf, nullptr));
+}
+
+void CollisionSpace::MarkMoved(ColliderProxy& proxy)
+{
+    if (proxy.serial != 0 && !std::exchange(proxy.isStale, true))
+        stale.push_back(&proxy);
+}
+
+void CollisionSpace::Remount(Collider& collider)
+{
+    if (collider.proxy->serial == 0)
+        return;
+    std::erase(mounted, collider.proxy.get());
+    Mount(*collider.proxy);
+}
+
+void CollisionSpace::Mount(ColliderProxy& proxy)
+{
+    proxy.body = proxy.collider.Body();
+    if (proxy.body)
+        mounted.push_back(&proxy);
+}
+
+void CollisionSpace::Refresh()
+{
+    for (ColliderProxy* proxy : stale)
+        Place(*proxy);
+    stale.clear();
+    if (addedSinceBalancing >= kAdditionsPerBalancing && addedSinceBalancing * 4 >= tree->m_leaves) {
+        constexpr int kLeavesJoinedBottomUp = 4;
+        tree->optimizeTopDown(kLeavesJoinedBottomUp);
+        addedSinceBalancing = 0;
+    }
+}
+
+void CollisionSpace::Place(ColliderProxy& proxy)
+{
+    const SceneObject& object = proxy.collider.Object();
+    proxy.shape = proxy.collider.Measure(abs(object.Scale()));
+    proxy.shape.center = object.ToWorld(proxy.collider.center);
+    proxy.shape.rotation = object.Rotation();
+    proxy.extent = proxy.shape.WorldExtent();
+    proxy.isStale = false;
+    proxy.movedAtStep = step;
+
+    btDbvtVolume volume = ToBullet(proxy.extent);
+    if (proxy.leaf) {
+        tree->update(proxy.leaf, volume, kSlack);
+    } else {
+        proxy.leaf = tree->insert(volume, &proxy);
+        ++addedSinceBalancing;
+    }
+}
+
+const CollisionSpace::Proxies& CollisionSpace::Near(const Extent& extent, LayerMask mask)
+{
+    Refresh();
+    LeafCollector collector(mask, found);
+    tree->collideTV(tree->m_root, ToBullet(extent), collector);
+    std::erase_if(found, [&](const ColliderProxy* proxy) { return !proxy->extent.Meets(extent); });
+    return SortedFinds();
+}
+
+const CollisionSpace::Proxies& CollisionSpace::Along(Vec3 from, Vec3 to, LayerMask mask)
+{
+    Refresh();
+    LeafCollector collector(mask, found);
+    btDbvt::rayTest(tree->m_root, ToBullet(from), ToBullet(to), collector);
+    return SortedFinds();
+}
+
+// The tree's own order depends on where its nodes lie in memory.
+const CollisionSpace::Proxies& CollisionSpace::SortedFinds()
+{
+    std::ranges::sort(found, {}, [](const ColliderProxy* proxy) { return proxy->collider.Id(); });
+    return found;
+}
+
+} // namespace engine
