@@ -4,6 +4,8 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/graphics/GraphicsTypes.h"
+#include "engine/nav/NavTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 
@@ -13,6 +15,8 @@ void RegisterEngineTypes(TypeRegistry& types)
     RegisterAnimTypes(types);
     RegisterAudioTypes(types);
     RegisterGraphicsTypes(types);
+    RegisterPhysicsTypes(types);
+    RegisterNavTypes(types);
 }
 
 } // namespace engine

@@ -36,8 +36,9 @@ void NavAgent::Describe(Fields<NavAgent>& fields)
     fields.Optional("speed", &NavAgent::speed);
     fields.Optional("turnSpeed", &NavAgent::turnSpeed);
     fields.Optional("radius", &NavAgent::radius);
-    fields.Check("no measure may be negative",
-                 [](const NavAgent& agent) { return agent.speed >= 0 && agent.turnSpeed >= 0 && agent.radius >= 0; });
+    fields.Check("no measure may be negative", [](const NavAgent& agent) {
+        return agent.speed >= 0 && agent.turnSpeed >= 0 && agent.radius >= 0;
+    });
 }
 
 void NavAgent::OnEnabled()

@@ -53,8 +53,8 @@ void Rasterize(rcContext& context, const ConvexShape& shape, int climb, rcHeight
             const std::array corners{middle - u - v, middle + u - v, middle + u + v, middle - u + v};
             const unsigned char kind = normal.y > kLeastUpOfAFloor ? RC_WALKABLE_AREA : RC_NULL_AREA;
             for (const int i : {1, 2})
-                Require(rcRasterizeTriangle(&context, &corners[0].x, &corners[i].x, &corners[i + 1].x, kind, field,
-                                            climb));
+                Require(rcRasterizeTriangle(&context, &corners[0].x, &corners[i].x, &corners[i + 1].x, kind,
+                                            field, climb));
         }
     }
 }
@@ -131,7 +131,8 @@ DetourMesh BakeNavMesh(const NavArea& area, const Extent& extent)
     const auto polygons = Owned(rcAllocPolyMesh(), rcFreePolyMesh);
     Require(rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons));
     const auto heights = Owned(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
-    Require(rcBuildPolyMeshDetail(&context, *polygons, *ground, kHeightSampleSpacing, kHeightError, *heights));
+    Require(
+        rcBuildPolyMeshDetail(&context, *polygons, *ground, kHeightSampleSpacing, kHeightError, *heights));
     return ToDetour(area, *polygons, *heights);
 }
 

@@ -46,13 +46,14 @@ void NavMesh::FindPath(Vec3 start, Vec3 goal, NavPath& path) const
 
     std::array<dtPolyRef, kLongestCorridor> corridor;
     int count = 0;
-    query->findPath(from->polygon, to->polygon, &from->point.x, &to->point.x, &kAnyGround, corridor.data(), &count,
-                    kLongestCorridor);
+    query->findPath(from->polygon, to->polygon, &from->point.x, &to->point.x, &kAnyGround, corridor.data(),
+                    &count, kLongestCorridor);
     if (count == 0)
         return;
     query->findStraightPath(&from->point.x, &to->point.x, corridor.data(), count, &path.corners[0].x, nullptr,
                             nullptr, &path.cornerCount, NavPath::kMaxCorners);
-    path.status = isGoalOnMesh && corridor[count - 1] == to->polygon ? PathStatus::Complete : PathStatus::Partial;
+    path.status =
+        isGoalOnMesh && corridor[count - 1] == to->polygon ? PathStatus::Complete : PathStatus::Partial;
 }
 
 Vec3 NavMesh::Slide(Vec3 start, Vec3 goal) const
@@ -63,8 +64,8 @@ Vec3 NavMesh::Slide(Vec3 start, Vec3 goal) const
     std::array<dtPolyRef, 16> crossed;
     int count = 0;
     Vec3 end = from->point;
-    query->moveAlongSurface(from->polygon, &from->point.x, &goal.x, &kAnyGround, &end.x, crossed.data(), &count,
-                            static_cast<int>(crossed.size()));
+    query->moveAlongSurface(from->polygon, &from->point.x, &goal.x, &kAnyGround, &end.x, crossed.data(),
+                            &count, static_cast<int>(crossed.size()));
 
     // The mesh knows the height only roughly; feet belong on the floor itself.
     end.y = from->point.y;

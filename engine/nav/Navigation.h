@@ -14,7 +14,8 @@ class NavAgent;
 class NavArea;
 class NavMesh;
 
-/// The running areas and agents. It bakes one area a frame, so that a zone with many comes on without a hitch.
+/// The running areas and agents. It bakes one area a frame, so that a zone with many comes on without a
+/// hitch.
 class Navigation {
 public:
     explicit Navigation(Engine& engine);

@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-/// A longer move in one go is a teleport. A shorter one is a nudge, under which the body's own motion goes on.
+/// A longer move in one go is a teleport. A shorter one is a nudge, under which the body's own motion goes
+/// on.
 constexpr float kLongestNudge = 0.5f;
 
 } // namespace

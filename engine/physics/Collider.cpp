@@ -42,7 +42,8 @@ void BoxCollider::Describe(Fields<BoxCollider>& fields)
 {
     fields.Base<Collider>();
     fields.Optional("size", &BoxCollider::size);
-    fields.Check("size must be positive", [](const BoxCollider& box) { return all(greaterThan(box.size, Vec3(0))); });
+    fields.Check("size must be positive",
+                 [](const BoxCollider& box) { return all(greaterThan(box.size, Vec3(0))); });
 }
 
 ConvexShape BoxCollider::Measure(Vec3 scale) const
@@ -74,7 +75,8 @@ void CapsuleCollider::Describe(Fields<CapsuleCollider>& fields)
 ConvexShape CapsuleCollider::Measure(Vec3 scale) const
 {
     const float worldRadius = radius * std::max(scale.x, scale.z);
-    return {ConvexShape::Kind::Capsule, {worldRadius, std::max(height * scale.y / 2, worldRadius), worldRadius}};
+    return {ConvexShape::Kind::Capsule,
+            {worldRadius, std::max(height * scale.y / 2, worldRadius), worldRadius}};
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -23,7 +24,10 @@ btDbvtVolume ToBullet(const Extent& extent)
 }
 
 struct LeafCollector final : btDbvt::ICollide {
-    LeafCollector(LayerMask mask, CollisionSpace::Proxies& found) : mask(mask), found(found) { found.clear(); }
+    LeafCollector(LayerMask mask, CollisionSpace::Proxies& found) : mask(mask), found(found)
+    {
+        found.clear();
+    }
 
     using ICollide::Process;
     void Process(const btDbvtNode* leaf) override

@@ -52,7 +52,8 @@ public:
     void EndStep() { ++step; }
     bool HasJustMoved(const ColliderProxy& proxy) const { return proxy.movedAtStep == step; }
 
-    /// The colliders on `mask` whose extents meet `extent`, oldest first. The list lasts until the next search.
+    /// The colliders on `mask` whose extents meet `extent`, oldest first. The list lasts until the next
+    /// search.
     const Proxies& Near(const Extent& extent, LayerMask mask);
 
     /// The same for a line.

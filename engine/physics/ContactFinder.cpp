@@ -57,7 +57,8 @@ Contact MakeContact(ColliderProxy& mover, ColliderProxy& obstacle, const Gap& ga
     if (std::abs(distance) < kSlop)
         distance = 0;
     contact.gap.point -= travel;
-    contact.isTouching = distance + std::min(dot(motion - StepMotion(obstacle), normal), 0.0f) < kTouchDistance;
+    contact.isTouching =
+        distance + std::min(dot(motion - StepMotion(obstacle), normal), 0.0f) < kTouchDistance;
     return contact;
 }
 
@@ -79,7 +80,8 @@ Extent ContactFinder::Reach(const ColliderProxy& mover)
     return mover.extent.Grown(Vec3(kNear + length(StepMotion(mover))));
 }
 
-void ContactFinder::Find(ColliderProxy& mover, const CollisionSpace::Proxies& nearby, std::vector<Contact>& contacts)
+void ContactFinder::Find(ColliderProxy& mover, const CollisionSpace::Proxies& nearby,
+                         std::vector<Contact>& contacts)
 {
     Vec3 motion = StepMotion(mover);
     const std::size_t first = contacts.size();

@@ -15,7 +15,8 @@ struct Contact {
     bool IsFloor() const { return gap.normal.y > 0.7f; }
 };
 
-/// Looks one step ahead of each solid body, so that it stops at a surface instead of sinking in or passing through.
+/// Looks one step ahead of each solid body, so that it stops at a surface instead of sinking in or passing
+/// through.
 class ContactFinder {
 public:
     ContactFinder();
@@ -27,7 +28,8 @@ public:
     static Extent Reach(const ColliderProxy& mover);
 
 private:
-    void AddResting(ColliderProxy& mover, ColliderProxy& obstacle, const Gap& gap, std::vector<Contact>& contacts);
+    void AddResting(ColliderProxy& mover, ColliderProxy& obstacle, const Gap& gap,
+                    std::vector<Contact>& contacts);
     std::optional<Contact> TakeFirstImpact(ColliderProxy& mover, Vec3 motion);
 
     CollisionSpace::Proxies ahead;

@@ -29,15 +29,17 @@ btManifoldPoint ToManifoldPoint(const Contact& contact)
 {
     const RigidBody& body = *contact.mover->body;
     const Gap& gap = contact.gap;
-    const bool bounces = body.bounce > 0 && contact.isTouching && -dot(body.Velocity(), gap.normal) > kSlowestBounce;
+    const bool bounces =
+        body.bounce > 0 && contact.isTouching && -dot(body.Velocity(), gap.normal) > kSlowestBounce;
 
     // An overlap with something immovable is undone apart from the solver, where it cannot become speed.
     const float distance = contact.obstacle->IsDynamic() ? gap.distance : std::max(gap.distance, 0.0f);
 
     btManifoldPoint point({0, 0, 0}, {0, 0, 0}, ToBullet(gap.normal), bounces ? 0 : distance);
     point.m_positionWorldOnA = point.m_positionWorldOnB = ToBullet(gap.point);
-    point.m_combinedFriction =
-        contact.obstacle->IsDynamic() ? std::min(body.friction, contact.obstacle->body->friction) : body.friction;
+    point.m_combinedFriction = contact.obstacle->IsDynamic()
+                                   ? std::min(body.friction, contact.obstacle->body->friction)
+                                   : body.friction;
     point.m_combinedRestitution = bounces ? body.bounce : 0;
     return point;
 }

@@ -44,7 +44,8 @@ std::optional<RayHit> CastRay(Vec3 origin, Vec3 direction, float length, LayerMa
 
 std::optional<RayHit> CastRayAtScenery(Vec3 origin, Vec3 direction, float length, LayerMask mask)
 {
-    return NearestHit(origin, direction, length, mask, [](const ColliderProxy& proxy) { return proxy.IsScenery(); });
+    return NearestHit(origin, direction, length, mask,
+                      [](const ColliderProxy& proxy) { return proxy.IsScenery(); });
 }
 
 bool AnyInSphere(Vec3 center, float radius, LayerMask mask)
@@ -57,7 +58,8 @@ bool AnyInBox(Vec3 center, Vec3 halfExtents, LayerMask mask)
     return AnyIn({ConvexShape::Kind::Box, halfExtents, center}, mask);
 }
 
-std::span<Ref<Collider>> FindInSphere(Vec3 center, float radius, LayerMask mask, std::span<Ref<Collider>> found)
+std::span<Ref<Collider>> FindInSphere(Vec3 center, float radius, LayerMask mask,
+                                      std::span<Ref<Collider>> found)
 {
     const ConvexShape sphere{ConvexShape::Kind::Sphere, Vec3(radius), center};
     std::size_t count = 0;

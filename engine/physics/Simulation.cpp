@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -20,7 +21,8 @@ int BodyId(const Contact& contact)
     return contact.mover->body->Id();
 }
 
-/// The move that takes a body out of the immovable things that it overlaps. Where they disagree, the last one wins.
+/// The move that takes a body out of the immovable things that it overlaps. Where they disagree, the last one
+/// wins.
 Vec3 PushOut(std::span<const Contact> contacts)
 {
     constexpr int kRounds = 3;
@@ -53,7 +55,8 @@ bool IsTriggerPair(const ColliderProxy& a, const ColliderProxy& b)
 
 } // namespace
 
-Simulation::Simulation(Engine& engine) : settings(engine.Get<PhysicsSettings>()), space(engine.Get<CollisionSpace>())
+Simulation::Simulation(Engine& engine)
+    : settings(engine.Get<PhysicsSettings>()), space(engine.Get<CollisionSpace>())
 {
     constexpr std::size_t kUsualCount = 128;
     bodies.reserve(kUsualCount);
@@ -90,7 +93,8 @@ void Simulation::FindContacts()
     space.Refresh();
     for (ColliderProxy* proxy : space.Mounted())
         if (!proxy->collider.isTrigger && proxy->IsDynamic())
-            finder.Find(*proxy, space.Near(ContactFinder::Reach(*proxy), settings.Partners(proxy->Layer())), contacts);
+            finder.Find(*proxy, space.Near(ContactFinder::Reach(*proxy), settings.Partners(proxy->Layer())),
+                        contacts);
 
     // What stands still has the last word over what moves, and a floor over all: nothing is squeezed through.
     std::ranges::sort(contacts, {}, [this](const Contact& contact) {
@@ -150,7 +154,8 @@ void Simulation::AdvanceTriggers(RigidBody& body)
 float Simulation::ShareBeforeNewOverlap(const ColliderProxy& mover, Vec3 motion)
 {
     float share = 1;
-    for (const ColliderProxy* other : space.Near(mover.extent.Swept(motion), settings.Partners(mover.Layer()))) {
+    for (const ColliderProxy* other :
+         space.Near(mover.extent.Swept(motion), settings.Partners(mover.Layer()))) {
         if (!IsTriggerPair(mover, *other) || touches.HadOverlap(mover, *other))
             continue;
         if (Touch(mover.shape, other->shape))
