@@ -3,6 +3,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <vector>
 
 namespace host {
@@ -20,10 +22,22 @@ std::unique_ptr<SoundContext> Open(ALCdevice* device, std::vector<ALCint> attrib
     return nullptr;
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA, where OpenAL falls back on it, prints many lines about a missing card.
+void QuietenAlsa()
+{
+    // Never closed: the handler must stay set.
+    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY))
+        if (void* setHandler = dlsym(alsa, "snd_lib_error_set_handler"))
+            reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
+
 } // namespace
 
 std::unique_ptr<SoundContext> SoundContext::OpenSpeakers()
 {
+    QuietenAlsa();
     return Open(alcOpenDevice(nullptr), {});
 }
 

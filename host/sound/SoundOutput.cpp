@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace host {
@@ -39,11 +40,12 @@ ALint StateOf(ALuint source)
 } // namespace
 
 SoundOutput::SoundOutput(engine::Engine& engine, Target target)
-    : opening(std::async(std::launch::async, [target] {
-          return target == Target::Speakers ? SoundContext::OpenSpeakers()
-                                            : SoundContext::OpenLoopback(kLoopbackRate);
-      }))
 {
+    // One warning of ours says all that a player needs. Whoever sets the variable still gets OpenAL's own.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    opening = std::async(std::launch::async, [target] {
+        return target == Target::Speakers ? SoundContext::OpenSpeakers() : SoundContext::OpenLoopback(kLoopbackRate);
+    });
     channels.reserve(kUsualMostChannels);
     engine.Attach<engine::AudioDevice>(*this);
 }

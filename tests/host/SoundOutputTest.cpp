@@ -107,7 +107,8 @@ TEST(SoundOutputDeathTest, WithNoDeviceTheGameRunsOnWithOneWarning)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto playWithoutDevice = [] {
-        setenv("ALSOFT_DRIVERS", "wave", 1); // It has been given no file to write to.
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
         Engine engine;
         auto& output = engine.Make<host::SoundOutput>(engine);
         const AudioClip clip;
