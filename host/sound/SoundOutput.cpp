@@ -44,7 +44,8 @@ SoundOutput::SoundOutput(engine::Engine& engine, Target target)
     // One warning of ours says all that a player needs. Whoever sets the variable still gets OpenAL's own.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     opening = std::async(std::launch::async, [target] {
-        return target == Target::Speakers ? SoundContext::OpenSpeakers() : SoundContext::OpenLoopback(kLoopbackRate);
+        return target == Target::Speakers ? SoundContext::OpenSpeakers()
+                                          : SoundContext::OpenLoopback(kLoopbackRate);
     });
     channels.reserve(kUsualMostChannels);
     engine.Attach<engine::AudioDevice>(*this);
