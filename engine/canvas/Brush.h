@@ -3,6 +3,8 @@
 #include "engine/canvas/DrawList.h"
 #include "engine/math/Rect.h"
 
+#include <optional>
+
 namespace engine {
 
 /// A rounded box, shaded from top to bottom.
@@ -13,6 +15,7 @@ struct BoxStyle {
     float border = 0;
     Color borderColor = kBlack;
     float softness = 0;
+    std::optional<Rect> picture; ///< Texels of the atlas, stretched over the box.
 };
 
 /// What a graphic paints with. It takes points in the graphic's own space and adds triangles to a list.
@@ -24,16 +27,13 @@ public:
     void Triangle(Vec2 a, Vec2 b, Vec2 c, Color color);
     void Box(const Rect& rect, const BoxStyle& style);
 
-    /// `texels` is a place in the atlas.
-    void Picture(const Rect& rect, const Rect& texels, Color color);
-
     /// The glyph is drawn `swell` texels fatter all round.
     void Glyph(const Rect& rect, const Rect& texels, float swell, Color color);
 
     void Tint(Color color);
 
     /// From now on paints only to the side of the line through `point` that `normal` points to.
-    void KeepSide(Vec2 point, Vec2 normal) { cut = {point, normal, normal, false}; }
+    void KeepSide(Vec2 point, Vec2 normal) { cut = Cut{point, normal, Vec2(0), false}; }
 
     /// From now on paints only the slice about `centre` that runs clockwise from the top for `turns`.
     void KeepSlice(Vec2 centre, float turns);
@@ -43,20 +43,20 @@ private:
     struct Cut {
         Vec2 point{0};
         Vec2 first{0};
-        Vec2 second{0};
+        Vec2 second{0}; ///< Zero keeps everything.
         bool isUnion = false;
     };
 
     struct Polygon;
 
-    void Quad(const Rect& rect, const Rect& uv, CanvasVertex top, Color bottom);
+    void Quad(const Rect& rect, const Rect& texels, CanvasVertex top, Color bottom);
     void Add(const Polygon& polygon);
     void Emit(const Polygon& polygon);
 
     std::vector<CanvasVertex>& vertices;
     Mat4 matrix;
     Vec4 tint;
-    Cut cut;
+    std::optional<Cut> cut;
 };
 
 } // namespace engine

@@ -11,15 +11,16 @@ struct CanvasVertex {
     /// How the painter shades the triangle.
     enum class Kind {
         Flat,
-        Box,    ///< `uv` is the offset from the middle of a rounded box that `shape` describes.
-        Glyph,  ///< `uv` is a texel of a distance field, whose edge is `shape.x` texels further out.
-        Picture ///< `uv` is a texel of a picture; `shape` bounds it.
+        Box,     ///< A rounded box.
+        Picture, ///< A rounded box that shows texels of the atlas.
+        Glyph,   ///< The texels are a distance field, whose edge is moved `shape.x` texels outwards.
     };
 
     Vec3 position{0};
-    Vec2 uv{0};
+    Vec2 offset{0}; ///< From the middle of the box.
+    Vec2 texel{0};
     Vec4 shape{0}; ///< Of a box: half its width and height, its corners' radius, its border's width.
-    float kind = 0;
+    float kind = 0;     ///< A `Kind`, as the number that a shader reads.
     float softness = 0; ///< The width of the edge's fade, where that is more than a pixel.
     Color color;
     Color borderColor;

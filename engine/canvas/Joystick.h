@@ -29,6 +29,7 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
 
 private:
+    void ShiftBase(Vec2 shift);
     void Tilt(Vec2 tilt);
 
     Ref<RectTransform> base;

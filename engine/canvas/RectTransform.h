@@ -9,6 +9,9 @@ namespace engine {
 
 struct Node;
 
+template <class V>
+struct Codec;
+
 /// Two corners as fractions of the parent's rectangle. Along an axis on which they differ, the child
 /// stretches with its parent.
 struct Anchors {
@@ -60,15 +63,12 @@ private:
     struct Offset {
         Vec2 anchored{0};
         Vec2 placedAt{0}; ///< The local position that the last layout gave the object.
-
-        friend void ReadPlain(const Node& node, Offset& offset);
     };
 
-    friend void ReadPlain(const Node& node, Offset& offset);
+    friend struct Codec<Offset>;
 
     Anchors CurrentAnchors() const;
     Rect RectIn(const Rect& parent) const;
-    void PinDefaults();
     void SetOffsets(Vec2 min, Vec2 max);
 
     std::optional<Anchors> anchor;

@@ -35,6 +35,8 @@ public:
     void Paint(Brush& brush, const Rect& rect) const override;
 
 private:
+    void OnWake() override;
+
     std::string text;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Gradient.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/data/EnumNames.h"
 
@@ -7,15 +8,6 @@ namespace engine {
 
 class Icon;
 class Texture;
-struct Node;
-
-/// Two colours from top to bottom. In data it is a list of the two, or one colour for both.
-struct Gradient {
-    Color top = kWhite;
-    Color bottom = kWhite;
-};
-
-void ReadPlain(const Node& node, Gradient& gradient);
 
 /// A rounded panel, an icon or a texture, whole or filled in part. `color` tints all of it.
 class UiImage final : public Graphic {
@@ -49,6 +41,7 @@ public:
     void Paint(Brush& brush, const Rect& rect) const override;
 
 private:
+    void PaintIcon(Brush& brush, const Rect& rect) const;
     void PaintPanel(Brush& brush, const Rect& rect) const;
 
     float fillAmount = 1;
