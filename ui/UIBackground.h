@@ -18,15 +18,15 @@ public:
 
     static void Describe(engine::Fields<UIBackground>& fields);
 
-    void SetInfo(int canvasSortingOrder) { SetInfo(canvasSortingOrder, DefaultColor()); }
+    void SetInfo(int canvasSortingOrder);
     void SetInfo(int canvasSortingOrder, engine::Color backgroundColor);
 
     /// A hidden copy below `parent`, with this background's own look whatever it shows at the moment.
     UIBackground& CloneHidden(engine::SceneObject& parent);
 
 private:
-    void OnWake() override { DefaultColor(); }
-    engine::Color DefaultColor();
+    void OnWake() override { RememberColor(); }
+    void RememberColor();
 
     std::optional<engine::Color> defaultColor;
 };

@@ -1,0 +1,172 @@
+#include "host/canvas/CanvasPainter.h"
+
+#include "engine/Engine.h"
+#include "engine/canvas/Atlas.h"
+#include "engine/canvas/Font.h"
+#include "engine/canvas/Screen.h"
+#include "engine/graphics/Camera.h"
+
+#include <fmt/core.h>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace host {
+namespace {
+
+using engine::Atlas;
+using engine::CanvasVertex;
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aOffsetAndTexel;
+layout(location = 2) in vec4 aShape;
+layout(location = 3) in vec2 aKindAndSoftness;
+layout(location = 4) in vec4 aColor;
+layout(location = 5) in vec4 aBorderColor;
+uniform mat4 toClip;
+
+out vec4 offsetAndTexel;
+out vec4 color;
+flat out vec4 shape;
+flat out vec2 kindAndSoftness;
+flat out vec4 borderColor;
+
+void main()
+{
+    gl_Position = toClip * vec4(aPosition, 1.0);
+    offsetAndTexel = aOffsetAndTexel;
+    color = vec4(aColor.rgb, 1.0) * aColor.a;
+    shape = aShape;
+    kindAndSoftness = aKindAndSoftness;
+    borderColor = vec4(aBorderColor.rgb, 1.0) * aBorderColor.a;
+}
+)";
+
+constexpr std::string_view kFragmentShader = R"(
+in vec4 offsetAndTexel;
+in vec4 color;
+flat in vec4 shape;
+flat in vec2 kindAndSoftness;
+flat in vec4 borderColor;
+uniform sampler2D atlas;
+out vec4 result;
+
+float Coverage(float depth, float fade)
+{
+    return clamp(depth / fade + 0.5, 0.0, 1.0);
+}
+
+float DepthInBox(vec2 offset)
+{
+    vec2 beyond = abs(offset) - shape.xy + shape.z;
+    return shape.z - length(max(beyond, 0.0)) - min(max(beyond.x, beyond.y), 0.0);
+}
+
+void main()
+{
+    float kind = kindAndSoftness.x;
+    float across = kind == kGlyph ? offsetAndTexel.z : offsetAndTexel.x;
+    float pixel = max(length(vec2(dFdx(across), dFdy(across))), 1e-5);
+
+    result = color;
+    if (kind == kFlat)
+        return;
+
+    vec4 texel = vec4(1.0);
+    if (kind != kBox)
+        texel = textureLod(atlas, offsetAndTexel.zw / kAtlasSize, 0.0);
+
+    if (kind == kGlyph) {
+        result *= Coverage((texel.a * 2.0 - 1.0) * kFieldReach + shape.x, pixel);
+        return;
+    }
+
+    float depth = DepthInBox(offsetAndTexel.xy);
+    float inner = shape.w > 0.0 ? Coverage(depth - shape.w, pixel) : 1.0;
+    result = mix(borderColor, result * texel, inner) * Coverage(depth, max(pixel, kindAndSoftness.y));
+}
+)";
+
+std::string Constants()
+{
+    using enum CanvasVertex::Kind;
+    return fmt::format("const float kFlat = {}.0, kBox = {}.0, kGlyph = {}.0, kAtlasSize = {}.0, "
+                       "kFieldReach = {}.0;\n",
+                       static_cast<int>(Flat), static_cast<int>(Box), static_cast<int>(Glyph), Atlas::kSize,
+                       engine::Font::kFieldReach);
+}
+
+engine::Mat4 ScreenToClip()
+{
+    engine::Mat4 matrix{1};
+    const engine::Vec2 scale = 1.0f / engine::CanvasBounds().max;
+    matrix[0].x = scale.x;
+    matrix[1].y = scale.y;
+    matrix[2].z = 0;
+    return matrix;
+}
+
+} // namespace
+
+CanvasPainter::CanvasPainter()
+    : program(kVertexShader, kFragmentShader, Constants()), toClipUniform(program.Uniform("toClip"))
+{
+    glBindVertexArray(layout.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
+    gl::FloatAttribute(0, 3, sizeof(CanvasVertex), offsetof(CanvasVertex, position));
+    gl::FloatAttribute(1, 4, sizeof(CanvasVertex), offsetof(CanvasVertex, offset));
+    gl::FloatAttribute(2, 4, sizeof(CanvasVertex), offsetof(CanvasVertex, shape));
+    gl::FloatAttribute(3, 2, sizeof(CanvasVertex), offsetof(CanvasVertex, kind));
+    gl::FloatAttribute(4, 4, sizeof(CanvasVertex), offsetof(CanvasVertex, color));
+    gl::FloatAttribute(5, 4, sizeof(CanvasVertex), offsetof(CanvasVertex, borderColor));
+    glBindVertexArray(0);
+
+    glBindTexture(GL_TEXTURE_2D, atlas.Id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Atlas::kSize, Atlas::kSize);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void CanvasPainter::Paint()
+{
+    const engine::DrawList& list = engine::PaintCanvases();
+
+    program.Use();
+    glBindVertexArray(layout.Id());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas.Id());
+    UploadPatches();
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    if (const auto camera = engine::ShownCamera()) {
+        glEnable(GL_DEPTH_TEST);
+        Draw(list.inWorld, camera->ViewProjection());
+    }
+    glDisable(GL_DEPTH_TEST);
+    Draw(list.onScreen, ScreenToClip());
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void CanvasPainter::UploadPatches()
+{
+    for (const auto& [corner, image] : engine::The<Atlas>().TakePatches())
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.width, image.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, image.pixels.data());
+}
+
+void CanvasPainter::Draw(std::span<const CanvasVertex> triangles, const engine::Mat4& toClip)
+{
+    if (triangles.empty())
+        return;
+    glUniformMatrix4fv(toClipUniform, 1, GL_FALSE, glm::value_ptr(toClip));
+    gl::Fill(GL_ARRAY_BUFFER, vertices, triangles);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+}
+
+} // namespace host
