@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/graphics/GraphicsTypes.h"
 #include "engine/nav/NavTypes.h"
@@ -15,6 +16,7 @@ void RegisterEngineTypes(TypeRegistry& types)
     RegisterAnimTypes(types);
     RegisterAudioTypes(types);
     RegisterGraphicsTypes(types);
+    RegisterCanvasTypes(types);
     RegisterPhysicsTypes(types);
     RegisterNavTypes(types);
 }

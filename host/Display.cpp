@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/graphics/Stage.h"
+#include "host/canvas/CanvasPainter.h"
 #include "host/scene/SceneRenderer.h"
 
 namespace host {
@@ -11,6 +12,7 @@ struct Display::Painters {
     explicit Painters(bool hasGpu) : scene(hasGpu) {}
 
     SceneRenderer scene;
+    CanvasPainter canvas;
 };
 
 Display::Display(engine::Engine& engine, const WindowOptions& options)
@@ -43,6 +45,7 @@ engine::Image Display::Photograph()
 void Display::Paint()
 {
     painters->scene.Draw(engine::The<engine::Stage>(), window.PixelSize());
+    painters->canvas.Paint();
 }
 
 } // namespace host

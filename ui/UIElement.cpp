@@ -106,10 +106,12 @@ void UIElement::LoadPresets()
 {
     using engine::UiAnimationPreset;
     if (loadInAnimationsPresetAtRuntime)
-        if (const auto preset = UiAnimationPreset::Find(inAnimationsPresetCategoryName, inAnimationsPresetName))
+        if (const auto preset =
+                UiAnimationPreset::Find(inAnimationsPresetCategoryName, inAnimationsPresetName))
             inAnimations = preset->in.value_or(inAnimations);
     if (loadOutAnimationsPresetAtRuntime)
-        if (const auto preset = UiAnimationPreset::Find(outAnimationsPresetCategoryName, outAnimationsPresetName))
+        if (const auto preset =
+                UiAnimationPreset::Find(outAnimationsPresetCategoryName, outAnimationsPresetName))
             outAnimations = preset->out.value_or(outAnimations);
 }
 

@@ -64,7 +64,7 @@ Brush::Brush(std::vector<CanvasVertex>& vertices, const Mat4& matrix, Color tint
 void Brush::Triangle(Vec2 a, Vec2 b, Vec2 c, Color color)
 {
     Polygon triangle;
-    for (const Vec2 corner : {a, b, c})
+    for (const Vec2& corner : {a, b, c})
         triangle.Add({.position = {corner, 0}, .kind = Number(CanvasVertex::Kind::Flat), .color = color});
     Add(triangle);
 }
@@ -105,7 +105,7 @@ void Brush::KeepSlice(Vec2 centre, float turns)
 void Brush::Quad(const Rect& rect, const Rect& texels, CanvasVertex top, Color bottom)
 {
     Polygon quad;
-    for (const Vec2 fraction : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& fraction : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         CanvasVertex corner = top;
         corner.position = {rect.At(fraction), 0};
         corner.offset = rect.At(fraction) - rect.Centre();

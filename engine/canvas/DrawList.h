@@ -19,7 +19,7 @@ struct CanvasVertex {
     Vec3 position{0};
     Vec2 offset{0}; ///< From the middle of the box.
     Vec2 texel{0};
-    Vec4 shape{0}; ///< Of a box: half its width and height, its corners' radius, its border's width.
+    Vec4 shape{0};      ///< Of a box: half its width and height, its corners' radius, its border's width.
     float kind = 0;     ///< A `Kind`, as the number that a shader reads.
     float softness = 0; ///< The width of the edge's fade, where that is more than a pixel.
     Color color;

@@ -57,7 +57,8 @@ void Font::Describe(Fields<Font>& fields)
     fields.Required("file", &Font::file);
     fields.Optional("weight", &Font::weight);
     fields.Optional("lineHeight", &Font::lineHeight);
-    fields.Check("the font's file cannot be read", [](const Font& font) { return std::ifstream(font.file).good(); });
+    fields.Check("the font's file cannot be read",
+                 [](const Font& font) { return std::ifstream(font.file).good(); });
 }
 
 float Font::CapitalHeight() const

@@ -39,7 +39,7 @@ struct Outline {
     Rect Extent() const
     {
         Rect extent{points.front(), points.front()};
-        for (const Vec2 point : points)
+        for (const Vec2& point : points)
             extent = {glm::min(extent.min, point), glm::max(extent.max, point)};
         return extent.Grown(radius);
     }

@@ -31,7 +31,8 @@ void LayoutGroup::Describe(Fields<LayoutGroup>& fields)
     fields.Optional("columns", &LayoutGroup::columns);
     fields.Optional("spacing", &LayoutGroup::spacing);
     fields.Optional("align", &LayoutGroup::align);
-    fields.Check("a grid needs at least one column", [](const LayoutGroup& group) { return group.columns > 0; });
+    fields.Check("a grid needs at least one column",
+                 [](const LayoutGroup& group) { return group.columns > 0; });
 }
 
 void LayoutGroup::Arrange(const Rect& area)

@@ -12,12 +12,10 @@ constexpr Vec2 kMiddle{0.5f};
 
 /// The names of the anchors that stay put when the parent's size changes, and of those that stretch.
 constexpr std::pair<std::string_view, Anchors> kNamedAnchors[] = {
-    {"topLeft", {{0, 1}, {0, 1}}},        {"top", {{0.5f, 1}, {0.5f, 1}}},
-    {"topRight", {{1, 1}, {1, 1}}},       {"left", {{0, 0.5f}, {0, 0.5f}}},
-    {"centre", {kMiddle, kMiddle}},       {"right", {{1, 0.5f}, {1, 0.5f}}},
-    {"bottomLeft", {{0, 0}, {0, 0}}},     {"bottom", {{0.5f, 0}, {0.5f, 0}}},
-    {"bottomRight", {{1, 0}, {1, 0}}},    {"fill", {{0, 0}, {1, 1}}},
-    {"alongTop", {{0, 1}, {1, 1}}},       {"across", {{0, 0.5f}, {1, 0.5f}}},
+    {"topLeft", {{0, 1}, {0, 1}}},     {"top", {{0.5f, 1}, {0.5f, 1}}},    {"topRight", {{1, 1}, {1, 1}}},
+    {"left", {{0, 0.5f}, {0, 0.5f}}},  {"centre", {kMiddle, kMiddle}},     {"right", {{1, 0.5f}, {1, 0.5f}}},
+    {"bottomLeft", {{0, 0}, {0, 0}}},  {"bottom", {{0.5f, 0}, {0.5f, 0}}}, {"bottomRight", {{1, 0}, {1, 0}}},
+    {"fill", {{0, 0}, {1, 1}}},        {"alongTop", {{0, 1}, {1, 1}}},     {"across", {{0, 0.5f}, {1, 0.5f}}},
     {"alongBottom", {{0, 0}, {1, 0}}},
 };
 
@@ -55,7 +53,10 @@ template <>
 struct Codec<RectTransform::Offset> {
     using Offset = RectTransform::Offset;
 
-    static void Read(const Node& node, Offset& offset, const ReadContext&) { ReadPlain(node, offset.anchored); }
+    static void Read(const Node& node, Offset& offset, const ReadContext&)
+    {
+        ReadPlain(node, offset.anchored);
+    }
     static void Copy(const Offset& from, Offset& to, const CloneMap&) { to = from; }
 };
 

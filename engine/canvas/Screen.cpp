@@ -15,7 +15,7 @@ namespace {
 
 Vec2 ScreenPixels()
 {
-    return glm::max(Vec2(The<Application>().ScreenSize()), Vec2(1));
+    return glm::max(Device().ScreenSize(), Vec2(1));
 }
 
 bool Takes(const CanvasItem& item, Vec2 point)
@@ -60,7 +60,7 @@ Rect ScreenRectOf(SceneObject& object)
     const auto corner = [&](Vec2 fraction) { return CanvasToScreen(object.ToWorld({rect.At(fraction), 0})); };
 
     Rect bounds{corner({0, 0}), corner({0, 0})};
-    for (const Vec2 point : {corner({1, 0}), corner({0, 1}), corner({1, 1})})
+    for (const Vec2& point : {corner({1, 0}), corner({0, 1}), corner({1, 1})})
         bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
     return bounds;
 }

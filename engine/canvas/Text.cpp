@@ -85,7 +85,8 @@ struct Block {
 void PaintBlock(Brush& brush, const Block& block, const Rect& rect, float across, float swell, Color color)
 {
     const Font& font = block.font;
-    const float texels = std::min((font.weight + swell / block.size) * Font::kTexelsPerEm, Font::kFieldReach - 2.0f);
+    const float texels =
+        std::min((font.weight + swell / block.size) * Font::kTexelsPerEm, Font::kFieldReach - 2.0f);
     float baseline = rect.Centre().y + block.Extent().y / 2 - font.CapitalHeight() * block.size;
     block.ForEachLine([&](std::string_view line, float width) {
         const float left = rect.min.x + (block.width - width) * across;

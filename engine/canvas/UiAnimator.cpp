@@ -25,10 +25,8 @@ constexpr std::array<Channel, 4> kChannels{{
      }},
     {&UiAnimation::rotate, [](SceneObject& object, const UiPose& rest, Vec3 away,
                               float far) { object.SetLocalAngles(rest.angles + away * far); }},
-    {&UiAnimation::scale,
-     [](SceneObject& object, const UiPose& rest, Vec3 away, float far) {
-         object.SetLocalScale(rest.scale * glm::mix(Vec3(1), away, far));
-     }},
+    {&UiAnimation::scale, [](SceneObject& object, const UiPose& rest, Vec3 away,
+                             float far) { object.SetLocalScale(rest.scale * glm::mix(Vec3(1), away, far)); }},
     {&UiAnimation::fade,
      [](SceneObject& object, const UiPose& rest, Vec3 away, float far) {
          object.FindOrAdd<CanvasGroup>().alpha = rest.alpha * glm::mix(1.0f, away.x, far);

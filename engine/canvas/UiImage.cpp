@@ -69,7 +69,8 @@ void UiImage::PaintIcon(Brush& brush, const Rect& rect) const
     const Rect texels = The<Atlas>().Find(*icon, pixels, [&] { return icon->Paint(pixels); });
     const Rect square = Rect::Around(rect.Centre(), Vec2(side));
     if (shadow > 0)
-        brush.Box(square.Shifted({0, -shadow}), {.top = shadowColor, .bottom = shadowColor, .picture = texels});
+        brush.Box(square.Shifted({0, -shadow}),
+                  {.top = shadowColor, .bottom = shadowColor, .picture = texels});
     brush.Box(square, {.top = face.top, .bottom = face.bottom, .picture = texels});
 }
 

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <limits>
+#include <utility>
 
 namespace host {
 namespace {
@@ -72,31 +73,24 @@ void ReportMouseButton(const SDL_MouseButtonEvent& event, Input& input, const Wi
         input.LiftFinger(kMouseFinger);
 }
 
-void ReportWindow(const SDL_WindowEvent& event, engine::Engine& engine)
-{
-    switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocus(true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocus(false); break;
-    default: break;
-    }
-}
-
 } // namespace
 
-bool PumpEvents(engine::Engine& engine, const Window& window)
+bool WindowEvents::Pump()
 {
     Input& input = engine.Get<Input>();
     bool goesOn = true;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
         case SDL_QUIT: goesOn = false; break;
-        case SDL_WINDOWEVENT: ReportWindow(event.window, engine); break;
+        case SDL_WINDOWEVENT: ReportWindow(event.window); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: ReportFinger(event.tfinger, input, window); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: ReportMouseButton(event.button, input, window); break;
-        case SDL_MOUSEMOTION: input.MoveFinger(kMouseFinger, MousePixel(window, event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            input.MoveFinger(kMouseFinger, MousePixel(window, event.motion.x, event.motion.y));
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (const auto key = KeyAt(event.key.keysym.scancode))
@@ -106,6 +100,24 @@ bool PumpEvents(engine::Engine& engine, const Window& window)
         }
     }
     return goesOn;
+}
+
+void WindowEvents::ReportWindow(const SDL_WindowEvent& event)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocus(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocus(false); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        holdsInBackground |= engine.IsInForeground();
+        engine.SetForeground(false);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        if (std::exchange(holdsInBackground, false))
+            engine.SetForeground(true);
+        break;
+    default: break;
+    }
 }
 
 } // namespace host

@@ -1,5 +1,7 @@
 #pragma once
 
+struct SDL_WindowEvent;
+
 namespace engine {
 class Engine;
 }
@@ -8,8 +10,22 @@ namespace host {
 
 class Window;
 
-/// Hands the engine all that has happened to the window since the last call: fingers, the mouse as a
-/// finger, keys, focus, and leaving or returning to the screen. False once the user has asked to quit.
-[[nodiscard]] bool PumpEvents(engine::Engine& engine, const Window& window);
+/// Tells the engine what happens to the window: fingers, the mouse as a finger, keys, focus, minimising.
+class WindowEvents {
+public:
+    WindowEvents(engine::Engine& engine, const Window& window) : engine(engine), window(window) {}
+
+    /// Hands over all that has happened since the last call. False if the user asked to quit.
+    [[nodiscard]] bool Pump();
+
+private:
+    void ReportWindow(const SDL_WindowEvent& event);
+
+    engine::Engine& engine;
+    const Window& window;
+
+    /// Minimising sent the game to the background. If an overlay did, restoring must not bring it back.
+    bool holdsInBackground = false;
+};
 
 } // namespace host
