@@ -1,5 +1,6 @@
 #include "core/CoreTypes.h"
 
+#include "core/pool/FPUniversalDespawner.h"
 #include "core/pool/FastPoolManager.h"
 #include "core/tick/TickManager.h"
 #include "engine/data/TypeRegistry.h"
@@ -10,5 +11,6 @@ void RegisterCoreTypes(engine::TypeRegistry& types)
 
     types.BeginModule("core");
     types.AddComponent<Pool::FastPoolManager>("FastPoolManager");
+    types.AddComponent<Pool::FPUniversalDespawner>("FPUniversalDespawner");
     types.AddComponent<TickManager::TickManager>("TickManager");
 }
