@@ -113,6 +113,8 @@ void Engine::Simulate(float seconds)
 
 void Engine::SetFocus(bool focus)
 {
+    windowHasFocus = focus;
+    focus = focus && !isCovered;
     if (std::exchange(hasFocus, focus) == focus)
         return;
     HookRunner::RunOnAll([focus](Behaviour& behaviour) { behaviour.OnFocusChanged(focus); });
@@ -122,8 +124,17 @@ void Engine::SetFocus(bool focus)
 
 void Engine::SetForeground(bool foreground)
 {
+    windowIsInForeground = foreground;
+    foreground = foreground && !isCovered;
     if (std::exchange(isInForeground, foreground) != foreground && foreground)
         HookRunner::RunOnAll(&Behaviour::OnForeground);
+}
+
+void Engine::SetCovered(bool covered)
+{
+    isCovered = covered;
+    SetForeground(windowIsInForeground);
+    SetFocus(windowHasFocus);
 }
 
 void Engine::Quit()

@@ -95,6 +95,10 @@ public:
     bool IsInForeground() const { return isInForeground; }
     void SetForeground(bool foreground);
 
+    /// Something of the system's lies over the application. Until it leaves, the application has neither
+    /// focus nor the foreground, whatever its window reports.
+    void SetCovered(bool covered);
+
     /// Runs the `OnQuit` hooks, once.
     void Quit();
 
@@ -120,6 +124,9 @@ private:
     std::array<std::deque<std::function<void()>>, static_cast<std::size_t>(Phase::Quit) + 1> turns;
     bool hasFocus = true;
     bool isInForeground = true;
+    bool windowHasFocus = true;
+    bool windowIsInForeground = true;
+    bool isCovered = false;
     bool hasQuit = false;
 };
 

@@ -82,9 +82,10 @@ void FPUniversalDespawner::Despawn()
     if (FastPoolManager::Instance())
         FastPoolManager::GetPool(targetPoolID, Object(), false)->FastDestroy(Object());
     else
-        engine::LogError("FastPoolManager is not present in the scene or being disabled! AutoDespawn will not "
-                         "working on SceneObject {}",
-                         Object().Name());
+        engine::LogError(
+            "FastPoolManager is not present in the scene or being disabled! AutoDespawn will not "
+            "working on SceneObject {}",
+            Object().Name());
 }
 
 } // namespace Zorvik::Core::Runtime::Pool
