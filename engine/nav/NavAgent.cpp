@@ -5,6 +5,8 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/Navigation.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -65,6 +67,8 @@ void NavAgent::Walk(float seconds)
         routePosition = start;
     }
 
+    if (IsWaitingForItsSpot())
+        return;
     const Vec3 stride = NextStride(speed * seconds);
     if (stride == Vec3(0))
         return;
@@ -90,15 +94,27 @@ Vec3 NavAgent::NextStride(float reach)
     return Vec3(0);
 }
 
+bool NavAgent::Jostles(const NavAgent& other) const
+{
+    return &other != this && distance(Position(), other.Position()) < radius + other.radius;
+}
+
+bool NavAgent::IsWaitingForItsSpot() const
+{
+    return !route.Corners().empty() &&
+           std::ranges::any_of(The<Navigation>().Agents(), [&](const NavAgent* other) {
+               return Jostles(*other) &&
+                      distance(route.Corners().back(), other->Position()) < radius + other->radius;
+           });
+}
+
 Vec3 NavAgent::Sidestep(Vec3 stride) const
 {
     Vec3 push{0};
     for (const NavAgent* other : The<Navigation>().Agents()) {
-        const Vec3 apart = Position() - other->Position();
-        if (other == this || length(apart) >= radius + other->radius)
-            continue;
         // Keeping to the right settles a meeting head on.
-        push += Normalized(Flat(apart)) + cross(kUp, normalize(stride)) / 2.0f;
+        if (Jostles(*other))
+            push += Normalized(Flat(Position() - other->Position())) + cross(kUp, normalize(stride)) / 2.0f;
     }
     return Normalized(push) * length(stride) * kSidestepShare;
 }

@@ -32,6 +32,8 @@ private:
     void OnDisabled() override;
     void Walk(float seconds);
     Vec3 NextStride(float reach);
+    bool Jostles(const NavAgent& other) const;
+    bool IsWaitingForItsSpot() const;
     Vec3 Sidestep(Vec3 stride) const;
     void TurnTowards(Vec3 direction, float seconds);
 

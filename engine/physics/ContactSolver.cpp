@@ -25,6 +25,19 @@ btVector3 Inertia(const ColliderProxy& proxy)
     return ToBullet(Vec3(squared.y + squared.z, squared.x + squared.z, squared.x + squared.y) / 3.0f);
 }
 
+/// A slope too steep to stand on stops a run as a wall does. The solver would turn the run upwards.
+void StopAtSteepSlope(const Contact& contact)
+{
+    RigidBody& body = *contact.mover->body;
+    const Gap& gap = contact.gap;
+    if (!body.freezeRotation || contact.IsFloor() || gap.normal.y < 0.01f)
+        return;
+    const Vec3 outwards = Flat(gap.normal);
+    const float excess = -dot(body.Velocity(), outwards) - std::max(gap.distance, 0.0f) / kPhysicsStep;
+    if (excess > 0)
+        body.SetVelocity(body.Velocity() + outwards * excess / dot(outwards, outwards));
+}
+
 btManifoldPoint ToManifoldPoint(const Contact& contact)
 {
     const RigidBody& body = *contact.mover->body;
@@ -122,6 +135,7 @@ ContactSolver::~ContactSolver() = default;
 
 void ContactSolver::Solve(std::span<const Contact> contacts)
 {
+    std::ranges::for_each(contacts, StopAtSteepSlope);
     if (!contacts.empty())
         workspace->Solve(contacts);
 }

@@ -135,7 +135,13 @@ std::optional<float> Pierce(Vec3 origin, Vec3 ray, const ConvexShape& shape)
 {
     const ConvexShape point{.kind = ConvexShape::Kind::Sphere, .center = origin};
     const std::optional<float> share = CastWith<btSubsimplexConvexCast>(point, ray, shape);
-    return share > 0.0f ? share : std::nullopt;
+    if (!share || *share <= 0 || *share > 1)
+        return std::nullopt;
+
+    // The cast also reports a hit wherever it gives up on a ray that passes by.
+    constexpr float kRounding = 0.0002f;
+    const std::optional<Gap> gap = ShallowGap(BulletShape(point.MovedBy(ray * *share)), BulletShape(shape));
+    return !gap || gap->distance < kRounding ? share : std::nullopt;
 }
 
 } // namespace engine

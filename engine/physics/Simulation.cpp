@@ -13,8 +13,8 @@ namespace {
 /// In one step. It is less than the character's radius, so no push puts its middle beyond a surface.
 constexpr float kLongestPush = 0.2f;
 
-/// Steps of lag won back in a frame: too little to see as a change of speed.
-constexpr float kLagRecovery = 0.005f;
+/// In steps a frame: too little to see as a change of speed.
+constexpr float kLagChange = 0.01f;
 
 int BodyId(const Contact& contact)
 {
@@ -176,13 +176,15 @@ void Simulation::FindOverlaps()
     }
 }
 
-// Plain interpolation always shows the world one whole step late. The lag here is only as long as the
-// frames have lately needed, so frames that keep pace with the steps show each step at once.
+// Interpolation shows the world one whole step late. Frames that keep exact pace with the steps need none,
+// so for them the lag fades away and each step is shown at once.
 void Simulation::Show()
 {
     const float fraction = Time().StepFraction();
-    if (!Time().IsPaused())
-        lag = std::max(fraction, lag - kLagRecovery);
+    if (!Time().IsPaused()) {
+        const bool isKeepingPace = std::exchange(lastFraction, fraction) == fraction;
+        lag = std::clamp(lag + (isKeepingPace ? -kLagChange : kLagChange), fraction, 1.0f);
+    }
     const float blend = std::min(1 + fraction - lag, 1.0f);
     for (RigidBody* body : bodies)
         body->Motion().Show(body->Object(), blend);

@@ -36,6 +36,7 @@ private:
 
     /// How many steps the picture runs behind the clock, from 0 to 1.
     float lag = 0;
+    float lastFraction = 0;
 };
 
 } // namespace engine
