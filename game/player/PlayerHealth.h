@@ -7,8 +7,6 @@ class Player;
 /// Kills the character when it touches a trap, whatever its hit points.
 class PlayerHealth final : public engine::Behaviour {
 public:
-    static void Describe(engine::Fields<PlayerHealth>& fields);
-
     engine::Ref<Player> player;
     bool isTrigger = false; ///< Traps count: from the spawn on, except behind a shield.
 

@@ -26,6 +26,8 @@ public:
 private:
     void OnWake() override;
 
+    std::string_view Name() const { return engine::NameOf(BoosterType); }
+    void OnRewarded();
     void Start();
     void OnCompleted();
 };

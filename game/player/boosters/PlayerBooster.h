@@ -5,8 +5,8 @@
 
 #include <vector>
 
-class BoosterEvent;
 class Player;
+struct BoosterEvent;
 
 /// Switches the character's powers on and off as the booster buttons announce them.
 class PlayerBooster final : public engine::Behaviour {

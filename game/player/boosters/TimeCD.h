@@ -28,8 +28,9 @@ public:
 private:
     void OnDisabled() override;
 
-    engine::Routine CountDown();
+    float TimeRemaining() const { return timeRemaining; }
+    void SetTimeRemaining(float seconds);
 
-    engine::RoutineHandle run;
+    engine::Tween run;
     bool isCompleting = false;
 };
