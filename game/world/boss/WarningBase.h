@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
-
-enum class WarningType : std::uint8_t;
+#include "game/flow/config/Pool.h"
 
 /// A pooled mark on the ground that shows where the boss is about to shoot.
 class WarningBase : public engine::Behaviour {

@@ -22,6 +22,7 @@ struct TrapInfo {
     float end_speed = 0; ///< Seconds that the way back takes.
     engine::Vec3 end{0}; ///< A local position, as is `start`.
     engine::Ref<engine::AudioSource> _audioSource;
+    engine::Ref<engine::Entity> owner; ///< Holds this record; the loop ends with it.
 };
 
 /// Shuttles parts of the level to and fro. An audio source on its object sounds each time one sets out.
@@ -31,7 +32,6 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void OnDestroyed() override;
 
     std::vector<TrapInfo> TrapInfos;
     engine::Ref<engine::AudioSource> _audioSource;

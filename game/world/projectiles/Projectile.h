@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "game/flow/audio/SoundName.h"
+#include "game/flow/config/Pool.h"
 
 class DamageDealer;
-enum class ProjectileType : std::uint8_t;
-enum class SoundName;
 
 /// A pooled shot of the boss or of the character's heavy weapons.
 class Projectile : public engine::Behaviour {

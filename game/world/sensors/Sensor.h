@@ -24,6 +24,3 @@ public:
 private:
     void OnTriggerEntered(engine::Collider& other) override;
 };
-
-/// The character that `collider` belongs to, or none when it is anything else.
-engine::Ref<Player> CharacterOf(const engine::Collider& collider);

@@ -1,0 +1,42 @@
+#include "game/world/ai/AIBehaviour.h"
+
+
+#include <stdexcept>
+
+AIBehaviour::AIBehaviour(std::string name) : fsm(std::make_unique<FSM>(std::move(name))) {}
+
+void AIBehaviour::Update(float dt)
+{
+    if (isCalculating)
+        Machine().Update(dt);
+}
+
+void AIBehaviour::Dispose()
+{
+    fsm.reset();
+}
+
+AiState AIBehaviour::GetCurrentState() const
+{
+    return static_cast<AiState>(Machine().GetCurrentState());
+}
+
+FSM& AIBehaviour::Machine() const
+{
+    if (!fsm)
+        throw std::logic_error("the behaviour has been disposed of");
+    return *fsm;
+}
+
+FSMState& AIBehaviour::AddState(AiState state)
+{
+    FSMState* added = Machine().AddState(static_cast<int>(state));
+    if (!added)
+        throw std::logic_error("a state was added twice");
+    return *added;
+}
+
+void AIBehaviour::AddTransition(FSMState& from, FSMTranstion event, FSMState& to)
+{
+    from.AddTransition(static_cast<int>(event), to);
+}

@@ -1,0 +1,25 @@
+#include "game/world/boss/BossAnimator.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/data/Fields.h"
+#include "game/player/AnimatorParameters.h"
+
+void BossAnimator::Describe(engine::Fields<BossAnimator>& fields)
+{
+    fields.Required("animator", &BossAnimator::animator);
+}
+
+void BossAnimator::Idle()
+{
+    animator->SetTrigger(AnimatorParameters::Idle);
+}
+
+void BossAnimator::Move(bool isMove)
+{
+    animator->SetBool(AnimatorParameters::IsMove, isMove);
+}
+
+void BossAnimator::Die()
+{
+    animator->SetTrigger(AnimatorParameters::Dead);
+}

@@ -1,0 +1,49 @@
+#include "game/world/boss/BossBehaviour.h"
+
+#include "game/world/boss/BossActions.h"
+
+BossBehaviour::BossBehaviour(Boss& _boss) : AIBehaviour("boss"), boss(_boss)
+{
+    AddAction<BossIdleAction>(idleState, boss);
+    AddAction<BossAttackAction>(attackState, boss);
+    AddAction<BossMoveAction>(moveState, boss);
+    AddAction<BossFollowAction>(followState, boss);
+    AddAction<BossDieAction>(dieState, boss);
+
+    using enum FSMTranstion;
+    AddTransition(idleState, ToMove, moveState);
+    AddTransition(idleState, ToAttack, attackState);
+    AddTransition(idleState, ToFollow, followState);
+    AddTransition(idleState, ToDie, dieState);
+    for (FSMState* state : {&moveState, &attackState, &followState}) {
+        AddTransition(*state, ToIdle, idleState);
+        AddTransition(*state, ToDie, dieState);
+    }
+    AddTransition(dieState, ToIdle, idleState);
+}
+
+void BossBehaviour::ChangeState(AiState newState)
+{
+    if (newState == GetCurrentState())
+        return;
+
+    requestedState = newState;
+    switch (newState) {
+    case AiState::Idle:
+        return Machine().ChangeToState(idleState);
+    case AiState::Move:
+        return Machine().ChangeToState(moveState);
+    case AiState::Attack:
+        return Machine().ChangeToState(attackState);
+    case AiState::Follow:
+        return Machine().ChangeToState(followState);
+    case AiState::Die:
+        return Machine().ChangeToState(dieState);
+    }
+}
+
+void BossBehaviour::StartCalculating()
+{
+    AIBehaviour::StartCalculating();
+    Machine().Start(static_cast<int>(AiState::Idle));
+}

@@ -1,0 +1,15 @@
+#include "game/world/hazards/WoodenTrap.h"
+
+#include "game/world/Character.h"
+
+namespace {
+
+constexpr float kGiveWaySeconds = 0.5f;
+
+} // namespace
+
+void WoodenTrap::OnTriggerEntered(engine::Collider& other)
+{
+    if (IsCharacter(other))
+        After(kGiveWaySeconds, [this] { Object().SetActive(false); });
+}

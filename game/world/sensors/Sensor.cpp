@@ -1,0 +1,10 @@
+#include "game/world/sensors/Sensor.h"
+
+#include "game/player/Player.h"
+#include "game/world/Character.h"
+
+void Sensor::OnTriggerEntered(engine::Collider& other)
+{
+    if (const auto player = CharacterOf(other))
+        Process(*player);
+}
