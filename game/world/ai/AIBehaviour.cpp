@@ -1,6 +1,5 @@
 #include "game/world/ai/AIBehaviour.h"
 
-
 #include <stdexcept>
 
 AIBehaviour::AIBehaviour(std::string name) : fsm(std::make_unique<FSM>(std::move(name))) {}

@@ -60,12 +60,8 @@ void BossAttackAction::OnEnter()
     isMove = false;
     isFollow = false;
     switch (engine::Random().Pick(kTactics)) {
-    case Tactic::Shoot:
-        boss.BossSkills->Attack();
-        break;
-    case Tactic::Reposition:
-        RunToRandomPoint();
-        break;
+    case Tactic::Shoot: boss.BossSkills->Attack(); break;
+    case Tactic::Reposition: RunToRandomPoint(); break;
     case Tactic::Charge:
         isMove = true;
         isFollow = true;

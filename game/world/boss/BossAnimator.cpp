@@ -11,15 +11,15 @@ void BossAnimator::Describe(engine::Fields<BossAnimator>& fields)
 
 void BossAnimator::Idle()
 {
-    animator->SetTrigger(AnimatorParameters::Idle);
+    animator->SetTrigger(AnimatorParameters::IDLE);
 }
 
 void BossAnimator::Move(bool isMove)
 {
-    animator->SetBool(AnimatorParameters::IsMove, isMove);
+    animator->SetBool(AnimatorParameters::IS_MOVE, isMove);
 }
 
 void BossAnimator::Die()
 {
-    animator->SetTrigger(AnimatorParameters::Dead);
+    animator->SetTrigger(AnimatorParameters::DEAD);
 }

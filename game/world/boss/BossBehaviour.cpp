@@ -29,16 +29,11 @@ void BossBehaviour::ChangeState(AiState newState)
 
     requestedState = newState;
     switch (newState) {
-    case AiState::Idle:
-        return Machine().ChangeToState(idleState);
-    case AiState::Move:
-        return Machine().ChangeToState(moveState);
-    case AiState::Attack:
-        return Machine().ChangeToState(attackState);
-    case AiState::Follow:
-        return Machine().ChangeToState(followState);
-    case AiState::Die:
-        return Machine().ChangeToState(dieState);
+    case AiState::Idle: return Machine().ChangeToState(idleState);
+    case AiState::Move: return Machine().ChangeToState(moveState);
+    case AiState::Attack: return Machine().ChangeToState(attackState);
+    case AiState::Follow: return Machine().ChangeToState(followState);
+    case AiState::Die: return Machine().ChangeToState(dieState);
     }
 }
 

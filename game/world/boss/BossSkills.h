@@ -24,7 +24,7 @@ public:
     engine::Ref<::Boss> Boss;
     std::vector<BossSkillType> skillTypes;
     std::vector<engine::Ref<engine::SceneObject>> shot_points; ///< The muzzles, by skill type.
-    engine::Ref<engine::SceneObject> body; ///< Turned to the character throughout a fight.
+    engine::Ref<engine::SceneObject> body;    ///< Turned to the character throughout a fight.
     engine::Ref<engine::SceneObject> six_gun; ///< Aimed at each shot.
     engine::Ref<engine::SceneObject> target;
 

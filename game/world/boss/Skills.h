@@ -17,7 +17,9 @@ constexpr engine::EnumNames<BossSkillType, 4> NamesOf(BossSkillType)
 /// A use runs to its end, whatever becomes of the boss.
 class SkillBase {
 public:
-    SkillBase(BossSkills& _bossSkill, BossSkillType _skillType) : skillType(_skillType), bossSkill(_bossSkill) {}
+    SkillBase(BossSkills& _bossSkill, BossSkillType _skillType) : skillType(_skillType), bossSkill(_bossSkill)
+    {
+    }
     virtual ~SkillBase() = default;
 
     virtual void StartSkill();

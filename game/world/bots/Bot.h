@@ -27,7 +27,7 @@ public:
     float speedTarget = 0; ///< In a chase.
     engine::Ref<engine::NavAgent> navAgent;
     engine::Ref<BotAnimation> botanim;
-    engine::Ref<engine::SceneObject> target; ///< A patrol point, or the character.
+    engine::Ref<engine::SceneObject> target;               ///< A patrol point, or the character.
     std::vector<engine::Ref<engine::SceneObject>> posMove; ///< The patrol points.
     std::unique_ptr<BotBehaviour> Behaviour;
 

@@ -18,17 +18,10 @@ void Laser::Describe(engine::Fields<Laser>& fields)
 void Laser::OnFirstFrame()
 {
     switch (laseDirection) {
-    case LaseDirection::none:
-        break;
-    case LaseDirection::rotate:
-        RotateState();
-        break;
-    case LaseDirection::moveLeftRight:
-        MoveLeftRight();
-        break;
-    case LaseDirection::moveUpDown:
-        MoveUpDown();
-        break;
+    case LaseDirection::none: break;
+    case LaseDirection::rotate: RotateState(); break;
+    case LaseDirection::moveLeftRight: MoveLeftRight(); break;
+    case LaseDirection::moveUpDown: MoveUpDown(); break;
     }
 }
 
