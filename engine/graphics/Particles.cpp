@@ -204,6 +204,7 @@ void Particles::Emit(float age)
     const Vec3 stretch = Object().Scale();
     scale = std::min({stretch.x, stretch.y, stretch.z});
 
+    RandomGenerator& random = The<Stage>().random;
     const Vec3 chances{random.Value(), random.Value(), random.Value()};
     const Vec3 origin = Object().ToWorld((chances - 0.5f) * area);
     const Vec3 heading = Object().Rotation() * LookRotation(direction) * DrawDirection(random, spread);

@@ -3,7 +3,6 @@
 #include "engine/graphics/Roster.h"
 #include "engine/graphics/Shape.h"
 #include "engine/math/Color.h"
-#include "engine/math/RandomGenerator.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
@@ -42,7 +41,7 @@ struct ParticleLook {
 };
 
 /// Gives off sprites or small solids, in a burst or a stream, starting afresh whenever it is switched on.
-/// It only decorates, and draws its chances from a generator of its own.
+/// It only decorates, and draws its chances from the stage's generator.
 class Particles final : public Component {
 public:
     /// A particle's birth. The rest of its life is worked out only when it is drawn.
@@ -106,7 +105,6 @@ private:
     float MostAlive() const;
 
     std::vector<Particle> living;
-    RandomGenerator random{static_cast<std::uint64_t>(Id())};
     float elapsed = 0;
     float owed = 0; ///< The part of a particle that the stream has yet to give off.
     float scale = 1;

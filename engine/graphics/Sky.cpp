@@ -25,7 +25,7 @@ void SkyMaterial::Describe(Fields<SkyMaterial>& fields)
                  [](const SkyMaterial& sky) { return sky.hazeStart < sky.hazeEnd; });
 }
 
-Vec3 SkyMaterial::SunDirection() const
+Vec3 Sky::SunDirection() const
 {
     return FromEuler({-sunHeight, sunBearing, 0}) * kForward;
 }

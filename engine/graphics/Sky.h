@@ -6,11 +6,8 @@
 
 namespace engine {
 
-/// The sky and the light that comes from it, so that changing this one asset turns day into night.
-class SkyMaterial final : public DataAsset {
-public:
-    static void Describe(Fields<SkyMaterial>& fields);
-
+/// The sky and the light that comes from it.
+struct Sky {
     /// The unit vector towards the sun or moon.
     Vec3 SunDirection() const;
 
@@ -29,6 +26,12 @@ public:
 
     float hazeStart = 30;
     float hazeEnd = 200;
+};
+
+/// A sky as an asset: changing this one turns day into night.
+class SkyMaterial final : public DataAsset, public Sky {
+public:
+    static void Describe(Fields<SkyMaterial>& fields);
 };
 
 /// Gives its scene the sky that it starts with. A sky set later also ends with that scene.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Roster.h"
+#include "engine/math/RandomGenerator.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ public:
     Roster<Trail> trails;
     std::vector<Camera*> cameras; ///< In the order in which they were switched on.
     Ref<SkyMaterial> sky;
+    RandomGenerator random{1}; ///< For decoration, which must leave the game's own generator alone.
 
     /// Every texture loaded so far, for the host to paint before it comes into view.
     std::vector<Ref<const Texture>> textures;

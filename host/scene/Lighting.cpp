@@ -5,6 +5,8 @@
 #include "engine/graphics/Sky.h"
 #include "host/scene/ShadowMap.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace host {
@@ -21,8 +23,7 @@ layout(std140) uniform Lighting {
     vec4 sunDisc;
     float hazeStart, hazeRate, stars, shadowOffset;
     float shadowTexel;
-    highp int lampCount;
-    Lamp lamps[6];
+    Lamp lamps[LAMPS];
 };
 )";
 
@@ -43,11 +44,11 @@ float Brightness(const engine::Light& light)
 gl::Program Lighting::Link(std::string_view vertexSource, std::string_view fragmentSource,
                            const std::string& switches)
 {
-    // A block that is given no binding point has the first, which is where `Update` puts the buffer.
-    return {vertexSource, fragmentSource, switches + kBlockSource};
+    // A block that is given no binding point has the first, which is where `Publish` puts the buffer.
+    return {vertexSource, fragmentSource, fmt::format("#define LAMPS {}\n{}{}", kMaxLamps, switches, kBlockSource)};
 }
 
-void Lighting::Update(const View& view, const engine::SkyMaterial& sky, const ShadowMap& shadows,
+void Lighting::Update(const View& view, const engine::Sky& sky, const ShadowMap& shadows,
                       const engine::Roster<engine::Light>& lights)
 {
     block = {.viewProjection = view.viewProjection,
@@ -71,6 +72,11 @@ void Lighting::Update(const View& view, const engine::SkyMaterial& sky, const Sh
              .shadowOffset = shadows.TexelSize() * 1.6f,
              .shadowTexel = 1 / static_cast<float>(shadows.Resolution())};
     ChooseLamps(view, lights);
+    Publish();
+}
+
+void Lighting::Publish() const
+{
     gl::Fill<Block>(GL_UNIFORM_BUFFER, buffer, {&block, 1});
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, buffer.Id());
 }
@@ -91,18 +97,33 @@ void Lighting::ChooseLamps(const View& view, const engine::Roster<engine::Light>
     // A lamp dims as the first one left out draws level with it, so the two change places unseen.
     const float cutoff = candidates.size() > kMaxLamps ? candidates[kMaxLamps].first : kFarthestLamp;
     candidates.resize(std::min(candidates.size(), kMaxLamps));
-    for (const auto& [remoteness, light] : candidates) {
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+ const auto [remoteness, light] = candidates[i];
         const float strength = Brightness(*light) * std::min((cutoff - remoteness) / kLampFade, 1.0f);
-        block.lamps[block.lampCount++] = {Vec4(light->Position(), 1 / light->range),
+        block.lamps[i] = {Vec4(light->Position() - view.eye, 1 / light->range),
                                           light->color.ToVector() * strength};
     }
 }
 
 bool Lighting::IsLamplit(const engine::Bounds& bounds) const
 {
-    return std::any_of(block.lamps.begin(), block.lamps.begin() + block.lampCount, [&](const Lamp& lamp) {
-        return bounds.DistanceTo(Vec3(lamp.place)) * lamp.place.w < 1;
+    return std::ranges::any_of(Lit(), [&](const Lamp& lamp) {
+        return bounds.DistanceTo(Vec3(block.eye + lamp.place)) * lamp.place.w < 1;
     });
+}
+
+Lamplight Lighting::LamplightAt(Vec3 point) const
+{
+    Vec4 color(0);
+    Vec3 toLamps(0);
+    for (const Lamp& lamp : Lit()) {
+        const Vec3 way = (Vec3(block.eye + lamp.place) - point) * lamp.place.w;
+        if (const float reach = 1 - glm::dot(way, way); reach > 0) {
+            color += lamp.color * reach * reach;
+            toLamps += engine::Normalized(way) * lamp.color.a * reach * reach;
+        }
+    }
+    return {color, Vec4(toLamps / std::max(color.a, 1e-4f), 0)};
 }
 
 } // namespace host

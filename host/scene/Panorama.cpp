@@ -79,7 +79,7 @@ void PaintPeak(Image& image, RandomGenerator& random, Vec2 top, float haze, floa
             const float snow =
                 glm::smoothstep(-0.8f, 0.8f, level - snowLine + 3 * Zigzag(aside / 13 + phase));
             const Vec3 rock = glm::mix(kMountain, kCloud, glm::mix(light * 0.2f, 0.6f + light * 0.4f, snow));
-            const float veil = glm::mix(1.0f, haze, glm::smoothstep(-1.0f, 30.0f, level));
+            const float veil = glm::mix(1.0f, haze, glm::smoothstep(-1.0f, 22.0f, level));
             Cover(image, static_cast<int>(top.x) + x, y, glm::mix(rock, kHaze, y == 0 ? 1 : veil),
                   height - level);
         }
@@ -111,8 +111,8 @@ Image PaintPanorama()
 
     clouds(13, 35, 85);
     clouds(9, 105, 195);
-    range(23, 42, 82, 0.4f, 48);
-    range(30, 20, 44, 0.05f, kHeight);
+    range(23, 48, 88, 0.35f, 54);
+    range(30, 26, 48, 0.05f, kHeight);
     return image;
 }
 

@@ -4,8 +4,9 @@
 
 namespace host {
 
-/// The sine of the angle above the horizon that the panorama's top edge stands for.
-inline constexpr float kPanoramaTop = 0.62f;
+// On a dome of radius 1: how tall the panorama is, and how far its foot lies below the horizon.
+inline constexpr float kPanoramaHeight = 0.62f;
+inline constexpr float kPanoramaSink = 0.03f;
 
 /// Clouds and mountain ranges all round the horizon. The picture serves every sky, for it holds no colours:
 /// red, green and blue are the shares of the sky's cloud, mountain and horizon colours, and alpha is their

@@ -20,12 +20,6 @@ Queue::Queue(Order order) : order(order)
     batches.reserve(kUsualMost);
 }
 
-void Queue::Clear()
-{
-    entries.clear();
-    added.clear();
-}
-
 void Queue::Add(Style style, float distance, const Instance& instance)
 {
     // The bits of a float that is not negative sort as the number does.
@@ -52,6 +46,8 @@ void Queue::Arrange()
         ++batches.back().count;
         arranged.push_back(added[entry.index]);
     }
+    entries.clear();
+    added.clear();
 }
 
 } // namespace host

@@ -36,8 +36,9 @@ public:
 
     explicit Queue(Order order);
 
-    void Clear();
     void Add(Style style, float distance, const Instance& instance);
+
+    /// Takes all that has been added since the last call.
     void Arrange();
 
     /// Both as of the last `Arrange`.

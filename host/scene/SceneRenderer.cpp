@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/Sky.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/SceneObject.h"
@@ -12,14 +13,23 @@ namespace {
 constexpr float kLongestShadow = 30;
 constexpr float kSmallestPixels = 3;
 constexpr float kSmallestCasterPixels = 10;
+constexpr float kSmallestGlossyPixels = 16;
 constexpr float kFarthestEmitter = 70;
 
-/// A shadow is blurred and seen at a slant, so it gets by with the model of a thing this much smaller.
-constexpr float kShadowDetail = 0.35f;
+// Only on a mesh that is large in both ways are the lamps worked out pixel by pixel.
+constexpr float kLargeSpan = 2.6f;
+constexpr float kLargePixels = 70;
+
+// Shadows are blurred and particles fleeting, so they get by with the model of a thing this much smaller.
+constexpr float kShadowDetail = 0.6f;
 constexpr float kParticleDetail = 0.5f;
+
+/// Every shading in use, and whether it is blended.
+constexpr std::array<std::pair<Shading, bool>, 6> kRehearsals{{{Shading::PerVertex, false}, {Shading::Shadowed, false}, {Shading::Glossy, false}, {Shading::Lamplit, false}, {Shading::PerVertex, true}, {Shading::Glossy, true}}};
 
 void ClearWindow(glm::ivec2 pixelSize)
 {
+    glDepthMask(GL_TRUE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, pixelSize.x, pixelSize.y);
     glClearColor(0, 0, 0, 1);
@@ -35,38 +45,48 @@ void BindShadows(GLuint depths)
 
 } // namespace
 
-SceneRenderer::SceneRenderer(bool hasGpu) : textures(hasGpu), shadowMap(hasGpu ? 2048 : 1024), solids(hasGpu)
+SceneRenderer::SceneRenderer(bool hasGpu) : textures(hasGpu), shadowMap(hasGpu ? 3072 : 1536), solids(hasGpu)
 {
 }
 
 void SceneRenderer::Draw(const engine::Stage& stage, glm::ivec2 pixelSize)
 {
-    glDepthMask(GL_TRUE);
     textures.CatchUp(stage.textures);
+    Rehearse();
     if (stage.cameras.empty())
         return ClearWindow(pixelSize);
 
     const View view(*stage.cameras.back(), pixelSize.y);
-    const engine::SkyMaterial& skyMaterial = stage.sky ? *stage.sky : plainSky;
-    shadowMap.Aim(view, skyMaterial.SunDirection());
-    lighting.Update(view, skyMaterial, shadowMap, stage.lights);
-    Gather(stage, {view, Frustum(shadowMap.ViewProjection()), -skyMaterial.SunDirection() * kLongestShadow});
+    const engine::Sky daylight = stage.sky ? *stage.sky : engine::Sky{};
+    shadowMap.Aim(view, daylight.SunDirection());
+    lighting.Update(view, daylight, shadowMap, stage.lights);
+    Gather(stage, {view, Frustum(shadowMap.ViewProjection()), -daylight.SunDirection() * kLongestShadow});
     DrawPasses(pixelSize);
+}
+
+/// A driver compiles a shader when it is first drawn with, which would stall the game at the first
+/// explosion. So each of the early pictures, bar the very first, tries out one on a shape of no size.
+void SceneRenderer::Rehearse()
+{
+    const std::size_t turn = picturesDrawn++;
+    if (turn == 0 || turn > kRehearsals.size() * 2)
+        return;
+    const auto [shading, isSeeThrough] = kRehearsals[(turn - 1) / 2];
+    casters.Add({}, 0, {});
+    (isSeeThrough ? seeThrough : opaque).Add({shading, turn % 2 == 0 ? textures.Blank() : 0}, 0, {});
+    sprites.AddNothing();
+    DrawPasses({1, 1});
 }
 
 void SceneRenderer::Gather(const engine::Stage& stage, const Shot& shot)
 {
-    for (Queue* queue : {&casters, &opaque, &seeThrough})
-        queue->Clear();
     for (const engine::Mesh* mesh : stage.meshes)
         Gather(*mesh, shot);
     for (const engine::Particles* emitter : stage.emitters)
         Gather(*emitter, shot.view);
     for (const engine::Trail* trail : stage.trails)
         sprites.Add(shot.view, *trail);
-    for (Queue* queue : {&casters, &opaque, &seeThrough})
-        queue->Arrange();
-}
+    }
 
 void SceneRenderer::Gather(const engine::Mesh& mesh, const Shot& shot)
 {
@@ -92,26 +112,25 @@ void SceneRenderer::Gather(const engine::Mesh& mesh, const Shot& shot)
     if (!isSeen || alpha <= 0)
         return;
 
-    Style style{ShadingOf(surface, bounds, shot), texture ? textures.NameOf(*texture) : 0,
-                solid.ModelAt(scale)};
-    if (alpha < 1 || surface.isAdditive || (texture && texture->HasHoles())) {
-        style.shading = surface.glow < 1 ? Shading::Glossy : Shading::PerVertex;
-        seeThrough.Add(style, glm::distance(bounds.center, shot.view.eye),
-                       solid.Dressed(surface, mesh.color));
-    } else {
-        // Something huge, like a lake, is near and yet lies behind nearly everything.
-        opaque.Add(style, distance + span / 4, solid.Dressed(surface, mesh.color));
-    }
+    const bool isSeeThrough = alpha < 1 || surface.isAdditive || (texture && texture->HasHoles());
+    const Shading shading = isSeeThrough ? (surface.gloss > 0 ? Shading::Glossy : Shading::PerVertex)
+                                         : ShadingOf(surface, bounds, span * scale, shot);
+    const Style style{shading, texture ? textures.NameOf(*texture) : 0, solid.ModelAt(scale)};
+    const Lamplight lamplight = shading == Shading::Lamplit ? Lamplight{} : lighting.LamplightAt(bounds.center);
+    const Instance instance = solid.Dressed(surface, mesh.color, lamplight);
+    if (isSeeThrough)
+        seeThrough.Add(style, glm::distance(bounds.center, shot.view.eye), instance);
+    else // Something huge, like a lake, is near and yet lies behind nearly everything.
+        opaque.Add(style, distance + span / 4, instance);
 }
 
-Shading SceneRenderer::ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds,
-                                 const Shot& shot) const
+Shading SceneRenderer::ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, float pixels, const Shot& shot) const
 {
     if (surface.glow >= 1)
         return Shading::PerVertex;
-    if (lighting.IsLamplit(bounds))
+    if (2 * glm::length(bounds.extents) >= kLargeSpan && pixels >= kLargePixels && lighting.IsLamplit(bounds))
         return Shading::Lamplit;
-    if (surface.gloss > 0)
+    if (surface.gloss > 0 && pixels >= kSmallestGlossyPixels)
         return Shading::Glossy;
     return shot.sunFrustum.Touches(bounds) ? Shading::Shadowed : Shading::PerVertex;
 }
@@ -121,6 +140,7 @@ void SceneRenderer::Gather(const engine::Particles& emitter, const View& view)
     if (emitter.Living().empty() || glm::distance(emitter.Position(), view.eye) > kFarthestEmitter)
         return;
 
+    const Lamplight lamplight = lighting.LamplightAt(emitter.Position());
     for (const auto& particle : emitter.Living()) {
         const engine::ParticleLook look = emitter.LookOf(particle);
         if (!view.frustum.Touches({look.position, Vec3(look.size)}))
@@ -138,14 +158,18 @@ void SceneRenderer::Gather(const engine::Particles& emitter, const View& view)
         const Style style{Shading::PerVertex, 0,
                           solid.ModelAt(view.PixelsPerUnit(distance) * kParticleDetail)};
         (look.color.a < 1 ? seeThrough : opaque)
-            .Add(style, distance, solid.Dressed({.glow = emitter.glow}, look.color));
+            .Add(style, distance, solid.Dressed({.glow = emitter.glow}, look.color, lamplight));
     }
 }
 
 void SceneRenderer::DrawPasses(glm::ivec2 pixelSize)
 {
+    for (Queue* queue : {&casters, &opaque, &seeThrough})
+        queue->Arrange();
+
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/graphics/Sky.h"
 #include "host/scene/Lighting.h"
 #include "host/scene/ShadowMap.h"
 #include "host/scene/SkyPainter.h"
@@ -31,13 +30,13 @@ private:
         Vec3 shadowSweep; ///< As far as a shadow is looked for behind its caster.
     };
 
+    void Rehearse();
     void Gather(const engine::Stage& stage, const Shot& shot);
     void Gather(const engine::Mesh& mesh, const Shot& shot);
     void Gather(const engine::Particles& emitter, const View& view);
-    Shading ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, const Shot& shot) const;
+    Shading ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, float pixels, const Shot& shot) const;
     void DrawPasses(glm::ivec2 pixelSize);
 
-    engine::SkyMaterial plainSky;
     TextureStore textures;
     ShadowMap shadowMap;
     Lighting lighting;
@@ -47,6 +46,7 @@ private:
     Queue casters{Queue::Order::NearFirst};
     Queue opaque{Queue::Order::NearFirst};
     Queue seeThrough{Queue::Order::FarFirst};
+    std::size_t picturesDrawn = 0;
 };
 
 } // namespace host

@@ -5,7 +5,7 @@
 namespace host {
 namespace {
 
-constexpr float kHalfWidth = 22;
+constexpr float kHalfWidth = 21;
 constexpr float kHalfDepth = 70;
 constexpr float kAhead = 15;
 
@@ -14,7 +14,7 @@ constexpr float kAhead = 15;
 ShadowMap::ShadowMap(int resolution) : resolution(resolution)
 {
     glBindTexture(GL_TEXTURE_2D, depths.Id());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, resolution, resolution);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, resolution, resolution);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -10,18 +10,27 @@ namespace {
 
 constexpr const char* kVertexShader = R"(
 out vec3 ray;
+flat out mat3 zenithHorizonSun;
+flat out mat3 panoramaColors;
+flat out vec4 sunAndStars;
 
 void main()
 {
     vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0 - 1.0;
     gl_Position = vec4(corner, 1.0, 1.0);
     ray = forward + right * corner.x + up * corner.y;
+    zenithHorizonSun = mat3(zenith, horizon, sunDisc.rgb);
+    panoramaColors = mat3(clouds, mountains, horizon);
+    sunAndStars = vec4(toSun, stars);
 }
 )";
 
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D panorama;
 in vec3 ray;
+flat in mat3 zenithHorizonSun;
+flat in mat3 panoramaColors;
+flat in vec4 sunAndStars;
 out vec4 pixel;
 
 // Space is cut into cubes, each with one star somewhere in it; those near the dome show.
@@ -40,16 +49,16 @@ void main()
     vec3 direction = normalize(ray);
     float height = max(direction.y, 0.0);
     float lowness = (1.0 - height) * (1.0 - height);
-    vec3 color = mix(zenith, horizon, lowness * lowness);
-    color += stars * Starlight(direction) * min(height * 7.0, 1.0);
+    vec3 color = mix(zenithHorizonSun[0], zenithHorizonSun[1], lowness * lowness);
+    color += sunAndStars.w * Starlight(direction) * min(height * 7.0, 1.0);
 
-    float fromSun = distance(direction, toSun);
+    float fromSun = distance(direction, sunAndStars.xyz);
     float halo = max(1.0 - fromSun * 2.2, 0.0);
-    color = mix(color, sunDisc.rgb, max(clamp((0.075 - fromSun) * 300.0, 0.0, 1.0), halo * halo * halo * 0.5));
+    color = mix(color, zenithHorizonSun[2], max(clamp((0.075 - fromSun) * 300.0, 0.0, 1.0), halo * halo * halo * 0.5));
 
-    vec2 place = vec2(atan(direction.x, direction.z) / 6.2831853, direction.y / PANORAMA_TOP);
+    vec2 place = vec2(atan(direction.x, direction.z) / 6.2831853, (direction.y + PANORAMA_SINK) / PANORAMA_HEIGHT);
     vec4 shares = texture(panorama, place);
-    color = color * (1.0 - shares.a) + clouds * shares.r + mountains * shares.g + horizon * shares.b;
+    color = color * (1.0 - shares.a) + panoramaColors * shares.rgb;
     pixel = vec4(color, 1.0);
 }
 )";
@@ -58,7 +67,7 @@ void main()
 
 SkyPainter::SkyPainter()
     : program(Lighting::Link(kVertexShader, kFragmentShader,
-                             fmt::format("#define PANORAMA_TOP {}\n", kPanoramaTop))),
+                             fmt::format("#define PANORAMA_HEIGHT {}\n#define PANORAMA_SINK {}\n", kPanoramaHeight, kPanoramaSink))),
       panorama(gl::Upload(PaintPanorama(), GL_LINEAR, GL_REPEAT))
 {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

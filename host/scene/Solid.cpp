@@ -50,8 +50,8 @@ unsigned Solid::ModelAt(float pixelsPerUnit) const
     case Shape::Rounded:
         return Geometry::ModelOf(rounding < 1.5f ? Shape::Box : shape, DetailFor(rounding, 7, 20));
     case Shape::Puck:
-        return Geometry::ModelOf(rounding < 1.5f ? Shape::Cylinder : shape, DetailFor(girth, 20, 80));
-    default: return Geometry::ModelOf(shape, DetailFor(girth, 20, 80));
+        return Geometry::ModelOf(rounding < 1.5f ? Shape::Cylinder : shape, DetailFor(girth, 18, 70));
+    default: return Geometry::ModelOf(shape, DetailFor(girth, 18, 70));
     }
 }
 
@@ -62,11 +62,12 @@ Instance Solid::Bare() const
             .sizeAndRadius = Vec4(size, radius)};
 }
 
-Instance Solid::Dressed(const engine::Surface& surface, engine::Color tint) const
+Instance Solid::Dressed(const engine::Surface& surface, engine::Color tint, const Lamplight& lamplight) const
 {
     Instance instance = Bare();
     instance.color = surface.color.ToVector() * tint.ToVector();
     instance.finish = {surface.glow, surface.gloss, surface.shade, surface.isAdditive ? 0 : 1};
+    instance.lamplight = lamplight;
     if (surface.mainTexture)
         LayTexture(surface, instance);
     return instance;

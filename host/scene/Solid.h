@@ -5,6 +5,12 @@
 
 namespace host {
 
+/// The light of all lamps at one point, as if it came from one far away.
+struct Lamplight {
+    Vec4 color;
+    Vec4 toLamp;
+};
+
 /// One shape as the vertex shader takes it.
 struct Instance {
     std::array<Vec4, 3> poseRows; ///< Without the size.
@@ -14,6 +20,7 @@ struct Instance {
     Vec4 textureScale;  ///< Repeats a unit along each axis, then repeats round y.
     Vec4 textureOrigin; ///< In units along each axis.
     Vec4 textureOffset;
+    Lamplight lamplight;
 };
 
 /// A shape at a pose: what a mesh and a solid particle have in common.
@@ -27,7 +34,7 @@ public:
     /// The instance without a surface, which is all that a shadow needs.
     Instance Bare() const;
 
-    Instance Dressed(const engine::Surface& surface, engine::Color tint) const;
+    Instance Dressed(const engine::Surface& surface, engine::Color tint, const Lamplight& lamplight) const;
 
 private:
     void LayTexture(const engine::Surface& surface, Instance& instance) const;

@@ -8,6 +8,7 @@
 namespace host {
 namespace {
 
+constexpr std::size_t kIndicesPerFlush = 20000;
 constexpr GLuint kFirstInstanceAttribute = 4;
 constexpr GLuint kInstanceAttributes = sizeof(Instance) / sizeof(Vec4);
 
@@ -34,6 +35,7 @@ void SolidPainter::Draw(const Queue& queue, bool isBlended)
 {
     glBindVertexArray(layout.Id());
     gl::Fill(GL_ARRAY_BUFFER, instances, queue.Instances());
+    std::size_t unflushedIndices = 0;
     for (const auto& [style, first, count] : queue.Batches()) {
         ProgramFor(style.shading, style.texture != 0, isBlended).Use();
         if (style.texture != 0)
@@ -48,6 +50,13 @@ void SolidPainter::Draw(const Queue& queue, bool isBlended)
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(model.count), GL_UNSIGNED_SHORT,
                                 gl::BufferOffset(model.first * sizeof(std::uint16_t)),
                                 static_cast<GLsizei>(count));
+
+        // A software driver shapes triangles on this thread and fills them on others, but only once flushed.
+        unflushedIndices += count * model.count;
+        if (!hasGpu && unflushedIndices > kIndicesPerFlush) {
+            glFlush();
+            unflushedIndices = 0;
+        }
     }
 }
 
@@ -62,7 +71,7 @@ const gl::Program& SolidPainter::ProgramFor(Shading shading, bool isTextured, bo
                                                          {"LAMPLIT", shading >= Shading::Lamplit},
                                                          {"TEXTURED", isTextured},
                                                          {"BLENDED", isBlended},
-                                                         {"SOFT_SHADOWS", hasGpu}};
+                                                         {"HAS_GPU", hasGpu}};
         std::string defines;
         for (const auto& [name, isOn] : switches)
             defines += fmt::format("#define {} {:d}\n", name, isOn);

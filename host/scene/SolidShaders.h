@@ -2,6 +2,7 @@
 
 // One pair of shaders serves every `Shading`, cut down by switches. Colours are lit as they are written,
 // without going to linear light and back: it is cheaper, and it keeps shadows as saturated as a toy's.
+// What is the same for every pixel comes as a flat input: a processor pays dearly for each uniform that it reads.
 
 namespace host {
 
@@ -17,9 +18,12 @@ layout(location = 9) in vec4 finish;
 layout(location = 10) in vec4 textureScale;
 layout(location = 11) in vec3 textureOrigin;
 layout(location = 12) in vec2 textureOffset;
+layout(location = 13) in vec3 lampColor;
+layout(location = 14) in vec3 toLamp;
 
 #if LIT
 out vec4 shaded; // The colour without the sun, then the haze.
+flat out vec3 hazeColor;
 #endif
 #if TEXTURED
 out vec2 uv;
@@ -33,10 +37,15 @@ out vec3 seenBySun;
 #endif
 #if GLOSSY
 out vec4 normalAndGloss;
-out vec3 world;
+out vec3 fromEye;
+flat out vec4 sunAndGlint;
 #endif
 #if LAMPLIT
 out vec3 paint;
+#endif
+#if LAMPLIT && !HAS_GPU // A GPU may not have this many inputs.
+flat out vec4 lampPlaces[LAMPS];
+flat out vec3 lampColors[LAMPS];
 #endif
 
 void main()
@@ -55,9 +64,11 @@ void main()
 
     // A little light from one side tells apart the walls that the sun misses.
     vec3 ambient = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) * (1.0 + 0.06 * normal.x - 0.04 * normal.z);
+    ambient += lampColor * clamp(dot(toLamp, normal) * 0.75 + 0.35, 0.0, 1.0);
     float sunward = max(dot(normal, toSun), 0.0);
     vec3 sun = lit * sunlight * sunward * (1.5 - 0.5 * sunward);
     shaded = vec4(lit * ambient + color.rgb * finish.x, (dot(place.xyz - eye, forward) - hazeStart) * hazeRate);
+    hazeColor = horizon;
 #endif
 
 #if TEXTURED
@@ -77,10 +88,17 @@ void main()
 #endif
 #if GLOSSY
     normalAndGloss = vec4(normal, finish.y);
-    world = place.xyz;
+    fromEye = place.xyz - eye;
+    sunAndGlint = vec4(toSun, sunlight.g * 1.5);
 #endif
 #if LAMPLIT
     paint = lit;
+#endif
+#if LAMPLIT && !HAS_GPU
+    for (int i = 0; i < LAMPS; ++i) {
+        lampPlaces[i] = lamps[i].place;
+        lampColors[i] = lamps[i].color.rgb;
+    }
 #endif
 }
 )";
@@ -90,6 +108,7 @@ inline constexpr const char* kSolidFragmentShader = R"(
 void main() {}
 #else
 in vec4 shaded;
+flat in vec3 hazeColor;
 out vec4 pixel;
 
 #if TEXTURED
@@ -101,7 +120,8 @@ in vec2 opacity;
 #endif
 #if GLOSSY
 in vec4 normalAndGloss;
-in vec3 world;
+in vec3 fromEye;
+flat in vec4 sunAndGlint;
 #endif
 
 #if SHADOWED
@@ -111,7 +131,7 @@ in vec3 seenBySun;
 
 float Sunshine()
 {
-#if SOFT_SHADOWS
+#if HAS_GPU
     vec3 step = vec3(0.7, -0.7, 0.0) * shadowTexel;
     float open = (texture(shadowMap, seenBySun + step.xxz) + texture(shadowMap, seenBySun + step.xyz) +
                   texture(shadowMap, seenBySun + step.yxz) + texture(shadowMap, seenBySun + step.yyz)) / 4.0;
@@ -125,16 +145,24 @@ float Sunshine()
 
 #if LAMPLIT
 in vec3 paint;
+#if HAS_GPU
+#define LAMP_PLACE(i) lamps[i].place
+#define LAMP_COLOR(i) lamps[i].color.rgb
+#else
+flat in vec4 lampPlaces[LAMPS];
+flat in vec3 lampColors[LAMPS];
+#define LAMP_PLACE(i) lampPlaces[i]
+#define LAMP_COLOR(i) lampColors[i]
+#endif
 
 vec3 Lamplight(vec3 normal)
 {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < lampCount; ++i) {
-        vec3 way = (lamps[i].place.xyz - world) * lamps[i].place.w;
-        float squared = dot(way, way);
-        float reach = max(1.0 - squared, 0.0);
-        float facing = max(dot(way, normal) * inversesqrt(squared + 1e-4) * 0.75 + 0.25, 0.0);
-        sum += lamps[i].color.rgb * (reach * reach * facing);
+    for (int i = 0; i < LAMPS; ++i) {
+        vec3 way = (LAMP_PLACE(i).xyz - fromEye) * LAMP_PLACE(i).w;
+        float reach = max(1.0 - dot(way, way), 0.0);
+        float facing = clamp(dot(way, normal) * 2.0 + 0.3, 0.0, 1.0);
+        sum += LAMP_COLOR(i) * (reach * reach * facing);
     }
     return sum;
 }
@@ -157,10 +185,10 @@ void main()
     color *= texture(mainTexture, uv);
 #endif
 #if GLOSSY
-    vec3 toEye = normalize(eye - world);
-    float glint = max(dot(normal, normalize(toEye + toSun)) * 14.0 - 13.0, 0.0);
+    vec3 toEye = -normalize(fromEye);
+    float glint = max(dot(normal, normalize(toEye + sunAndGlint.xyz)) * 14.0 - 13.0, 0.0);
     float rim = 1.0 - abs(dot(normal, toEye));
-    color.rgb += normalAndGloss.w * (glint * glint * sunshine * sunlight.g * 1.5 + rim * rim * rim * 0.4 * skyLight);
+    color.rgb += normalAndGloss.w * (glint * glint * sunshine * sunAndGlint.w + rim * rim * rim * 0.35 * hazeColor);
 #endif
 
     float clearness = 1.0 - clamp(shaded.a, 0.0, 1.0);
@@ -169,7 +197,7 @@ void main()
     vec2 cover = opacity * color.a * clearness;
     pixel = vec4(color.rgb * cover.x, cover.y);
 #else
-    pixel = vec4(mix(horizon, color.rgb, clearness), 1.0);
+    pixel = vec4(mix(hazeColor, color.rgb, clearness), 1.0);
 #endif
 }
 #endif

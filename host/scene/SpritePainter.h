@@ -18,6 +18,9 @@ public:
     void Add(const View& view, engine::Sprite sprite, const engine::ParticleLook& look, bool isAdditive);
     void Add(const View& view, const engine::Trail& trail);
 
+    /// A sprite of no size.
+    void AddNothing() { AddQuad({}, {}, {}, {}); }
+
     /// Draws and forgets what has been added.
     void Draw();
 

@@ -8,13 +8,16 @@
 
 namespace host {
 
+// Blending two mipmap levels takes twice the texels, which only a GPU can spare.
+TextureStore::TextureStore(bool hasGpu) : filter(hasGpu ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST), blank(gl::Upload({4, 4}, filter, GL_REPEAT))
+{
+}
+
 void TextureStore::CatchUp(std::span<const engine::Ref<const engine::Texture>> textures)
 {
     if (seen == textures.size())
         return;
 
-    // Blending two mipmap levels doubles what a texel costs the processor.
-    const GLint filter = hasGpu ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     std::deque<std::pair<int, std::future<engine::Image>>> painting;
     const auto takeOldest = [&] {
         byId.emplace(painting.front().first, gl::Upload(painting.front().second.get(), filter, GL_REPEAT));
