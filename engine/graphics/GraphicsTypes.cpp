@@ -2,6 +2,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/FollowRig.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Particles.h"
@@ -19,6 +20,8 @@ void RegisterGraphicsTypes(TypeRegistry& types)
 
     types.AddComponent<Atmosphere>("Atmosphere");
     types.AddComponent<Camera>("Camera");
+    types.AddComponent<FollowRig>("FollowRig");
+    types.AddComponent<FollowRigCollision>("FollowRigCollision");
     types.AddComponent<Light>("Light");
     types.AddComponent<Mesh>("Mesh");
     types.AddComponent<Particles>("Particles");

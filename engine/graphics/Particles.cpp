@@ -86,8 +86,9 @@ void Particles::Describe(Fields<Particles>& fields)
     fields.Optional("usesRealTime", &Particles::usesRealTime);
     fields.Optional("destroysObject", &Particles::destroysObject);
     fields.Check("lifetime must be above 0", [](const Particles& self) { return self.lifetime.low > 0; });
-    fields.Check("burst, rate and drag must not be negative",
-                 [](const Particles& self) { return self.burst >= 0 && self.rate >= 0 && self.drag >= 0; });
+    fields.Check("burst, rate, duration and drag must not be negative", [](const Particles& self) {
+        return self.burst >= 0 && self.rate >= 0 && self.duration.value_or(0) >= 0 && self.drag >= 0;
+    });
     fields.Check("more than 2000 particles would live at once",
                  [](const Particles& self) { return self.MostAlive() <= kMaxParticles; });
 }

@@ -71,17 +71,18 @@ PatternPoint Plank(const Stencil& stencil, Vec2 count, float joint)
 
 PatternPoint Crate(const Stencil& stencil, Vec2 count, float frame)
 {
+    constexpr float kGap = 0.012f;
     const auto face = stencil.Grid({1, 1});
     const float inFrame = frame - face.Depth();
     const float inBrace = frame / 2 - glm::abs(face.offset.x - face.offset.y) * 0.707f;
-    const float inBatten = inFrame > -0.01f ? inFrame : glm::min(inBrace, -0.012f - inFrame + 0.004f);
-    if (inBatten > -0.012f) {
+    const float inBatten = inFrame > -kGap ? inFrame : glm::min(inBrace, -kGap - inFrame);
+    if (inBatten > -kGap) {
         PatternPoint point = Slab(stencil, inBatten, 0.02f, 0.06f + Grain(stencil, 0.3f) / 2);
         point.accent += stencil.Inside(0.022f - glm::length(glm::abs(face.offset) - (0.5f - frame / 2)));
         return point;
     }
     const auto board = stencil.Grid({1, count.y});
-    return Slab(stencil, board.half.y - glm::abs(board.offset.y) - 0.006f, 0.015f,
+    return Slab(stencil, board.half.y - glm::abs(board.offset.y) - kGap / 2, 0.015f,
                 -0.14f + board.luck * 0.04f + Grain(stencil, board.luck));
 }
 

@@ -45,7 +45,8 @@ gl::Program Lighting::Link(std::string_view vertexSource, std::string_view fragm
                            const std::string& switches)
 {
     // A block that is given no binding point has the first, which is where `Publish` puts the buffer.
-    return {vertexSource, fragmentSource, fmt::format("#define LAMPS {}\n{}{}", kMaxLamps, switches, kBlockSource)};
+    return {vertexSource, fragmentSource,
+            fmt::format("#define LAMPS {}\n{}{}", kMaxLamps, switches, kBlockSource)};
 }
 
 void Lighting::Update(const View& view, const engine::Sky& sky, const ShadowMap& shadows,
@@ -98,10 +99,10 @@ void Lighting::ChooseLamps(const View& view, const engine::Roster<engine::Light>
     const float cutoff = candidates.size() > kMaxLamps ? candidates[kMaxLamps].first : kFarthestLamp;
     candidates.resize(std::min(candidates.size(), kMaxLamps));
     for (std::size_t i = 0; i < candidates.size(); ++i) {
- const auto [remoteness, light] = candidates[i];
+        const auto [remoteness, light] = candidates[i];
         const float strength = Brightness(*light) * std::min((cutoff - remoteness) / kLampFade, 1.0f);
         block.lamps[i] = {Vec4(light->Position() - view.eye, 1 / light->range),
-                                          light->color.ToVector() * strength};
+                          light->color.ToVector() * strength};
     }
 }
 

@@ -25,7 +25,12 @@ constexpr float kShadowDetail = 0.6f;
 constexpr float kParticleDetail = 0.5f;
 
 /// Every shading in use, and whether it is blended.
-constexpr std::array<std::pair<Shading, bool>, 6> kRehearsals{{{Shading::PerVertex, false}, {Shading::Shadowed, false}, {Shading::Glossy, false}, {Shading::Lamplit, false}, {Shading::PerVertex, true}, {Shading::Glossy, true}}};
+constexpr std::array<std::pair<Shading, bool>, 6> kRehearsals{{{Shading::PerVertex, false},
+                                                               {Shading::Shadowed, false},
+                                                               {Shading::Glossy, false},
+                                                               {Shading::Lamplit, false},
+                                                               {Shading::PerVertex, true},
+                                                               {Shading::Glossy, true}}};
 
 void ClearWindow(glm::ivec2 pixelSize)
 {
@@ -86,7 +91,7 @@ void SceneRenderer::Gather(const engine::Stage& stage, const Shot& shot)
         Gather(*emitter, shot.view);
     for (const engine::Trail* trail : stage.trails)
         sprites.Add(shot.view, *trail);
-    }
+}
 
 void SceneRenderer::Gather(const engine::Mesh& mesh, const Shot& shot)
 {
@@ -116,7 +121,8 @@ void SceneRenderer::Gather(const engine::Mesh& mesh, const Shot& shot)
     const Shading shading = isSeeThrough ? (surface.gloss > 0 ? Shading::Glossy : Shading::PerVertex)
                                          : ShadingOf(surface, bounds, span * scale, shot);
     const Style style{shading, texture ? textures.NameOf(*texture) : 0, solid.ModelAt(scale)};
-    const Lamplight lamplight = shading == Shading::Lamplit ? Lamplight{} : lighting.LamplightAt(bounds.center);
+    const Lamplight lamplight =
+        shading == Shading::Lamplit ? Lamplight{} : lighting.LamplightAt(bounds.center);
     const Instance instance = solid.Dressed(surface, mesh.color, lamplight);
     if (isSeeThrough)
         seeThrough.Add(style, glm::distance(bounds.center, shot.view.eye), instance);
@@ -124,7 +130,8 @@ void SceneRenderer::Gather(const engine::Mesh& mesh, const Shot& shot)
         opaque.Add(style, distance + span / 4, instance);
 }
 
-Shading SceneRenderer::ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, float pixels, const Shot& shot) const
+Shading SceneRenderer::ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, float pixels,
+                                 const Shot& shot) const
 {
     if (surface.glow >= 1)
         return Shading::PerVertex;

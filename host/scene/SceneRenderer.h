@@ -34,7 +34,8 @@ private:
     void Gather(const engine::Stage& stage, const Shot& shot);
     void Gather(const engine::Mesh& mesh, const Shot& shot);
     void Gather(const engine::Particles& emitter, const View& view);
-    Shading ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, float pixels, const Shot& shot) const;
+    Shading ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, float pixels,
+                      const Shot& shot) const;
     void DrawPasses(glm::ivec2 pixelSize);
 
     TextureStore textures;

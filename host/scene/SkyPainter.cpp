@@ -67,7 +67,8 @@ void main()
 
 SkyPainter::SkyPainter()
     : program(Lighting::Link(kVertexShader, kFragmentShader,
-                             fmt::format("#define PANORAMA_HEIGHT {}\n#define PANORAMA_SINK {}\n", kPanoramaHeight, kPanoramaSink))),
+                             fmt::format("#define PANORAMA_HEIGHT {}\n#define PANORAMA_SINK {}\n",
+                                         kPanoramaHeight, kPanoramaSink))),
       panorama(gl::Upload(PaintPanorama(), GL_LINEAR, GL_REPEAT))
 {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -2,7 +2,8 @@
 
 // One pair of shaders serves every `Shading`, cut down by switches. Colours are lit as they are written,
 // without going to linear light and back: it is cheaper, and it keeps shadows as saturated as a toy's.
-// What is the same for every pixel comes as a flat input: a processor pays dearly for each uniform that it reads.
+// What is the same for every pixel comes as a flat input: a processor pays dearly for each uniform that it
+// reads.
 
 namespace host {
 

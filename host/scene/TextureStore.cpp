@@ -9,7 +9,9 @@
 namespace host {
 
 // Blending two mipmap levels takes twice the texels, which only a GPU can spare.
-TextureStore::TextureStore(bool hasGpu) : filter(hasGpu ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST), blank(gl::Upload({4, 4}, filter, GL_REPEAT))
+TextureStore::TextureStore(bool hasGpu)
+    : filter(hasGpu ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST),
+      blank(gl::Upload({4, 4}, filter, GL_REPEAT))
 {
 }
 

@@ -21,7 +21,7 @@ public:
 
     GLuint NameOf(const engine::Texture& texture) const;
 
-/// A texture like the others that shows nothing.
+    /// A texture like the others that shows nothing.
     GLuint Blank() const { return blank.Id(); }
 
 private:
