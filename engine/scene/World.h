@@ -66,6 +66,9 @@ public:
     /// An object by name or path, active or not.
     Ref<SceneObject> FindObject(std::string_view path) const;
 
+    /// The objects at the top of the loaded scene.
+    std::span<const std::unique_ptr<SceneObject>> TopObjects() const { return scene.Children(); }
+
     std::size_t ObjectCount() const;
 
 private:

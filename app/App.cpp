@@ -1,0 +1,46 @@
+#include "app/App.h"
+
+#include "core/CoreTypes.h"
+#include "engine/EngineTypes.h"
+#include "engine/data/AssetLibrary.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/device/Application.h"
+#include "engine/device/SettingsStore.h"
+#include "engine/math/RandomGenerator.h"
+#include "engine/scene/World.h"
+#include "game/flow/FlowTypes.h"
+#include "game/flow/LaunchOptions.h"
+#include "game/player/PlayerTypes.h"
+#include "game/world/WorldTypes.h"
+#include "sdk/local/LocalServices.h"
+#include "services/ServiceTypes.h"
+#include "ui/UiTypes.h"
+
+namespace {
+
+void RegisterTypes(engine::TypeRegistry& types)
+{
+    engine::RegisterEngineTypes(types);
+    RegisterCoreTypes(types);
+    RegisterUiTypes(types);
+    RegisterServiceTypes(types);
+    RegisterFlowTypes(types);
+    RegisterPlayerTypes(types);
+    RegisterWorldTypes(types);
+}
+
+} // namespace
+
+App::App(const AppOptions& options)
+{
+    RegisterTypes(engine::Types());
+    engine::Random().Seed(options.seed);
+    Get<LaunchOptions>().debug = options.debug;
+
+    auto& assets = Make<engine::AssetLibrary>(options.assetFolders);
+    const auto& device = Make<engine::Application>(options.deviceFile.empty() ? assets.Read<engine::DeviceProfile>("device.yaml") : engine::DeviceProfile::Load(options.deviceFile));
+    Make<engine::SettingsStore>(*this, options.dataFolder + "/settings.json");
+    Make<sdk::LocalServices>(*this, options.dataFolder, device.Profile());
+    if (options.startsGame)
+        engine::Scenes().LoadScene(0);
+}

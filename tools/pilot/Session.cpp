@@ -1,0 +1,148 @@
+#include "tools/pilot/Session.h"
+
+#include "engine/device/SettingsStore.h"
+#include "engine/scene/World.h"
+#include "game/flow/managers/GameManager.h"
+#include "game/flow/managers/RfHolder.h"
+#include "game/flow/managers/UIManager.h"
+#include "game/flow/scenes/SceneIndex.h"
+#include "game/flow/screens/WinUi.h"
+#include "game/player/Damageable.h"
+#include "game/player/Player.h"
+#include "host/Display.h"
+#include "sdk/local/LocalServices.h"
+#include "tools/pilot/Control.h"
+
+#include <nlohmann/json.hpp>
+
+#include <bit>
+#include <chrono>
+#include <filesystem>
+#include <sys/resource.h>
+
+using namespace engine;
+
+namespace {
+
+
+constexpr int kMostLoadingFrames = 60 * 60;
+
+template <class Work>
+float MillisecondsOf(Work work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+nlohmann::ordered_json Summary(std::vector<float> times)
+{
+    std::ranges::sort(times);
+    const auto at = [&](std::size_t percent) {
+        return times.empty() ? 0 : std::round(times[(times.size() - 1) * percent / 100] * 1000.0) / 1000;
+    };
+    return {{"median", at(50)}, {"p99", at(99)}};
+}
+
+long PeakMemoryInMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+} // namespace
+
+Session::Session(const SessionOptions& options)
+    : options(options), log([this](LogLevel level, std::string_view line) {
+          errorCount += level == LogLevel::Error;
+          if (level != LogLevel::Info)
+              LogToConsole(level, line);
+      }),
+      app(options.app)
+{
+    if (options.from)
+        Settings().SetInt(std::string(PlayerPrefParamater::check_point), *options.from);
+    if (options.weapon)
+        Settings().SetInt(std::string(PlayerPrefParamater::weapon), *options.weapon);
+    if (options.drawsEveryFrame || !options.shotFolder.empty()) {
+        display = &app.Make<host::Display>(app, host::WindowOptions{.width = options.width, .height = options.height, .isOffscreen = true});
+        display->SetDrawsEveryFrame(false);
+    }
+}
+
+void Session::Frame(float seconds)
+{
+    simulationTimes.push_back(MillisecondsOf([&] { app.Frame(seconds); }));
+    if (options.drawsEveryFrame)
+        frameTimes.push_back(simulationTimes.back() + MillisecondsOf([this] { display->Draw(); }));
+    Observe();
+}
+
+void Session::AwaitCourse()
+{
+    for (int frames = 0; Scenes().SceneIndex() != kCourseScene; ++frames) {
+        if (frames > kMostLoadingFrames)
+            throw std::runtime_error("the course was never reached");
+        if (frames == 30 || frames == 150)
+            Photograph(fmt::format("screen-scene{}-{}", Scenes().SceneIndex().value_or(0), frames));
+        CloseAdvertisementWhenOver();
+        Frame();
+    }
+    Frame();
+}
+
+void Session::Observe()
+{
+    Mix(Time().Scale());
+    const Ref<RfHolder> holder = RfHolder::Instance();
+    if (!holder)
+        return;
+
+    const Player& player = *holder->player;
+    deaths += player.isDie && !wasDead;
+    wasDead = player.isDie;
+    hasWon |= UIManager::Instance()->WinUi->IsVisible();
+    const Vec3 position = player.Position();
+    for (const float value : {position.x, position.y, position.z, player.Object().Forward().x})
+        Mix(value);
+    for (const int value : {player.Damageable->HPCur, player.bulletCount, Profile().checkPoint, Profile().weapon, deaths})
+        Mix(static_cast<float>(value));
+}
+
+// FNV-1a, a word at a time.
+void Session::Mix(float value)
+{
+    stateHash = (stateHash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3;
+}
+
+void Session::Photograph(const std::string& name)
+{
+    if (options.shotFolder.empty())
+        return;
+    std::filesystem::create_directories(options.shotFolder);
+    display->Photograph().SavePng(fmt::format("{}/{}.png", options.shotFolder, name));
+}
+
+int Session::RewardedAdsWatched() const
+{
+    return The<sdk::LocalServices>().Ads().RewardedWatched();
+}
+
+std::string Session::Report() const
+{
+    nlohmann::ordered_json report{
+        {"won", hasWon},
+        {"checkpoint", GameManager::Instance() ? Profile().checkPoint : 0},
+        {"frames", FrameCount()},
+        {"deaths", deaths},
+        {"rewarded_ads", RewardedAdsWatched()},
+        {"errors", errorCount},
+        {"state_hash", fmt::format("{:016x}", stateHash)},
+        {"sim_ms", Summary(simulationTimes)},
+    };
+    if (options.drawsEveryFrame)
+        report["frame_ms"] = Summary(frameTimes);
+    report["peak_rss_mb"] = PeakMemoryInMegabytes();
+    return report.dump();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/App.h"
+#include "engine/device/Log.h"
+
+#include <optional>
+
+namespace host {
+class Display;
+}
+
+struct SessionOptions {
+    AppOptions app;
+    std::optional<int> from;   ///< Starts from a save at this checkpoint.
+    std::optional<int> weapon; ///< The weapon in that save.
+    bool drawsEveryFrame = false;
+    std::string shotFolder; ///< Empty for no pictures.
+    int width = 1280;
+    int height = 720;
+};
+
+/// One launch of the app on a simulated clock, with the measurements of it.
+class Session {
+public:
+    static constexpr float kFrameTime = 1.0f / 60;
+
+    explicit Session(const SessionOptions& options);
+
+    void Frame(float seconds = kFrameTime);
+
+    /// Runs the loading or the restart scene to its end, closing any advertisement.
+    void AwaitCourse();
+
+    /// Saves `<name>.png` in the folder for pictures, if there is one.
+    void Photograph(const std::string& name);
+
+    /// The measurements as one line of JSON.
+    std::string Report() const;
+
+    App& TheApp() { return app; }
+    int FrameCount() const { return static_cast<int>(simulationTimes.size()); }
+    int Deaths() const { return deaths; }
+    int RewardedAdsWatched() const;
+    int ErrorCount() const { return errorCount; }
+    bool HasWon() const { return hasWon; }
+    std::uint64_t StateHash() const { return stateHash; }
+
+private:
+    void Observe();
+    void Mix(float value);
+
+    SessionOptions options;
+    int errorCount = 0;
+    engine::LogRedirect log;
+    App app;
+    host::Display* display = nullptr;
+
+    std::vector<float> simulationTimes; ///< In milliseconds, as is the next.
+    std::vector<float> frameTimes;
+    std::uint64_t stateHash = 0xcbf29ce484222325;
+    int deaths = 0;
+    bool wasDead = false;
+    bool hasWon = false;
+};
