@@ -38,7 +38,9 @@ App::App(const AppOptions& options)
     Get<LaunchOptions>().debug = options.debug;
 
     auto& assets = Make<engine::AssetLibrary>(options.assetFolders);
-    const auto& device = Make<engine::Application>(options.deviceFile.empty() ? assets.Read<engine::DeviceProfile>("device.yaml") : engine::DeviceProfile::Load(options.deviceFile));
+    const auto& device = Make<engine::Application>(options.deviceFile.empty()
+                                                       ? assets.Read<engine::DeviceProfile>("device.yaml")
+                                                       : engine::DeviceProfile::Load(options.deviceFile));
     Make<engine::SettingsStore>(*this, options.dataFolder + "/settings.json");
     Make<sdk::LocalServices>(*this, options.dataFolder, device.Profile());
     if (options.startsGame)

@@ -52,10 +52,15 @@ try {
 
     CLI::App cli("Break out of the fortress above the lake.", "tarnvault");
     cli.set_version_flag("--version", "Tarnvault " TARNVAULT_VERSION);
-    cli.add_option("--data-dir", options.dataFolder, "Where progress is kept (default: your own data folder)");
+    cli.add_option("--data-dir", options.dataFolder,
+                   "Where progress is kept (default: your own data folder)");
     cli.add_option("--assets", assets, "The folder of level data")->check(CLI::ExistingDirectory);
-    cli.add_option("--device", options.deviceFile, "A device profile in place of the assets' own")->check(CLI::ExistingFile);
-    cli.add_option_function<std::string>("--size", [&](const std::string& text) { ReadSize(text, window); }, "The window's size (default: 1280x720)")->type_name("WxH");
+    cli.add_option("--device", options.deviceFile, "A device profile in place of the assets' own")
+        ->check(CLI::ExistingFile);
+    cli.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { ReadSize(text, window); },
+           "The window's size (default: 1280x720)")
+        ->type_name("WxH");
     cli.add_flag("--fullscreen", window.isFullscreen, "Fill the screen");
     cli.add_flag("--debug", options.debug, "Show the debug console and the checkpoint panel");
     try {

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kDefaultRate = 60;
 constexpr float kLongestFrame = 0.1f;
+constexpr float kLatenessForgiven = 0.2f; // As a share of the period.
 
 } // namespace
 
@@ -18,8 +19,8 @@ float FramePacer::AwaitFrame(std::optional<int> framesPerSecond)
     const Clock::time_point due = lastFrame + std::chrono::duration_cast<Clock::duration>(period);
     const Clock::time_point now = Clock::now();
 
-    // A frame that is on time lasts exactly one period, so the sleep's own lateness never adds up.
-    if (now <= due) {
+    // A frame that is about on time lasts exactly one period, which keeps it in step with the physics.
+    if (Seconds(now - due) < period * kLatenessForgiven) {
         std::this_thread::sleep_until(due);
         lastFrame = due;
         return period.count();

@@ -34,7 +34,8 @@ void GameTest::Play(const std::string& room, const Save& save)
 
 void GameTest::Launch(const Save& save)
 {
-    app.emplace(AppOptions{.assetFolders = {assets.Path(), ShippedAssets()}, .dataFolder = data.Path(), .debug = debug});
+    app.emplace(AppOptions{
+        .assetFolders = {assets.Path(), ShippedAssets()}, .dataFolder = data.Path(), .debug = debug});
     hands = {};
     for (const auto& [key, value] : save)
         engine::Settings().SetInt(key, value);
@@ -77,10 +78,12 @@ bool GameTest::RunTo(engine::Vec3 point, float limit)
 {
     const auto offset = [&] { return engine::Flat(point - Character().Position()); };
     const auto isThere = [&] { return glm::length(offset()) < 0.2f; };
-    const bool hasStopped = RunUntil([&] {
-        hands.Steer(engine::Normalized(offset()));
-        return isThere() || Character().isDie || engine::Time().IsPaused();
-    }, limit);
+    const bool hasStopped = RunUntil(
+        [&] {
+            hands.Steer(engine::Normalized(offset()));
+            return isThere() || Character().isDie || engine::Time().IsPaused();
+        },
+        limit);
     hands.LiftAll();
     return hasStopped && isThere();
 }

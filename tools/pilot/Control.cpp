@@ -31,6 +31,6 @@ bool Control::IsReady()
 
 void CloseAdvertisementWhenOver()
 {
-    if (The<sdk::LocalServices>().Ads().IsCountdownOver())
+    if (The<sdk::LocalServices>().Ads().Card().IsCountdownOver())
         Hands::Tap(Control("AdClose").Object());
 }

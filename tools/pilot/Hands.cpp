@@ -33,7 +33,8 @@ Vec2 MiddleOf(SceneObject& control)
 
 bool Hands::CanReach(SceneObject& control)
 {
-    const Ref<SceneObject> target = control.IsActive() ? PointerTargetAt(MiddleOf(control)) : Ref<SceneObject>();
+    const Ref<SceneObject> target =
+        control.IsActive() ? PointerTargetAt(MiddleOf(control)) : Ref<SceneObject>();
     return target && target->IsWithin(control);
 }
 
@@ -77,7 +78,8 @@ void Hands::Aim(Vec3 direction)
 {
     const Vec3 error = ToEuler(LookRotation(direction)) - MainCamera()->Object().Angles();
     const Vec2 degrees = Vec2(SignedAngle(error.y), -SignedAngle(error.x)) * kAimGain;
-    Drag(glm::clamp(degrees, -kMostDegreesAFrame, kMostDegreesAFrame) / FollowPlayer::Instance()->speedRotate);
+    Drag(glm::clamp(degrees, -kMostDegreesAFrame, kMostDegreesAFrame) /
+         FollowPlayer::Instance()->speedRotate);
 }
 
 void Hands::Drag(Vec2 pixels)

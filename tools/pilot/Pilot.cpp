@@ -57,7 +57,9 @@ void Pilot::FlySpan()
 
     const auto& checkPoints = RfHolder::Instance()->checkPointController->listCheckPoint;
     if (span + 1 < std::ssize(checkPoints))
-        Take({.kind = Step::Kind::Go, .target = {checkPoints[span + 1]->Position()}, .origin = "the last stretch"});
+        Take({.kind = Step::Kind::Go,
+              .target = {checkPoints[span + 1]->Position()},
+              .origin = "the last stretch"});
     while (!session.HasWon() && Profile().checkPoint <= span)
         Idle();
 }
@@ -97,7 +99,8 @@ void Pilot::SeeToScreens()
 void Pilot::AnswerDeath()
 {
     const Vec3 place = Character().Position();
-    LogWarning("The pilot died in span {} at [{:.1f}, {:.1f}, {:.1f}], during {}", span, place.x, place.y, place.z, origin);
+    LogWarning("The pilot died in span {} at [{:.1f}, {:.1f}, {:.1f}], during {}", span, place.x, place.y,
+               place.z, origin);
     const Answer chosen = std::exchange(answer, Answer::Replay);
     Control& offered = AwaitAny({&declineRevive, &declineSkip, &backToStart, &carryOn});
     if (&offered == &carryOn) { // It fell through a checkpoint as it died.
@@ -172,5 +175,6 @@ void Pilot::GiveUp(std::string_view reason) const
 {
     session.Photograph("stuck");
     const Vec3 place = RfHolder::Instance() ? Character().Position() : Vec3(0);
-    throw Stuck(fmt::format("stuck in span {} at [{:.1f}, {:.1f}, {:.1f}], during {}: {}", span, place.x, place.y, place.z, origin, reason));
+    throw Stuck(fmt::format("stuck in span {} at [{:.1f}, {:.1f}, {:.1f}], during {}: {}", span, place.x,
+                            place.y, place.z, origin, reason));
 }

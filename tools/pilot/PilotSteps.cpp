@@ -28,8 +28,10 @@ void KeepNearest(SceneObject& object, std::string_view path, Vec3 point, Ref<Sce
     if (!object.IsActive())
         return;
     if (const std::size_t slash = path.find('/'); object.Name() == path.substr(0, slash)) {
-        const Ref<SceneObject> found = slash == path.npos ? object : object.FindObject(path.substr(slash + 1));
-        if (found && found->IsActive() && (!nearest || glm::distance(found->Position(), point) < glm::distance(nearest->Position(), point)))
+        const Ref<SceneObject> found =
+            slash == path.npos ? object : object.FindObject(path.substr(slash + 1));
+        if (found && found->IsActive() &&
+            (!nearest || glm::distance(found->Position(), point) < glm::distance(nearest->Position(), point)))
             nearest = found;
     }
     for (const auto& child : object.Children())
@@ -99,7 +101,10 @@ void Pilot::Take(const Step& step)
 
     using enum Step::Kind;
     switch (step.kind) {
-    case Jump: Hands::Tap(jump.Object()); Frame(); [[fallthrough]];
+    case Jump:
+        Hands::Tap(jump.Object());
+        Frame();
+        [[fallthrough]];
     case Go: return Pilot::Go(step.target, step.within.value_or(kArrivalDistance), true);
     case Pass: return Pilot::Go(step.target, step.within.value_or(kPassingDistance), false);
     case Rise: return Pilot::Rise(step.target);
@@ -110,7 +115,8 @@ void Pilot::Take(const Step& step)
     case Choice: return Follow(plan.choices.contains(step.target.name) ? step.steps : step.otherwise);
     case Peril: return Perish(step);
     case Wait:
-        for (const double end = Time().GameTime() + step.seconds; Time().GameTime() < end && !session.HasWon();)
+        for (const double end = Time().GameTime() + step.seconds;
+             Time().GameTime() < end && !session.HasWon();)
             Idle();
     }
 }
@@ -152,7 +158,8 @@ void Pilot::AwaitArrival(const Step& step, bool mustArriveAnew)
 {
     for (bool wasThere = mustArriveAnew;; Idle()) {
         const Ref<SceneObject> object = Nearest(step.target.name, step.at);
-        const bool isThere = object && glm::distance(object->Position(), step.at) < step.within.value_or(kArrivalDistance);
+        const bool isThere =
+            object && glm::distance(object->Position(), step.at) < step.within.value_or(kArrivalDistance);
         if (isThere && !wasThere)
             return;
         wasThere = isThere;

@@ -9,7 +9,17 @@ using namespace engine;
 constexpr EnumNames<Step::Kind, 11> NamesOf(Step::Kind)
 {
     using enum Step::Kind;
-    return {{{"go", Go}, {"pass", Pass}, {"jump", Jump}, {"rise", Rise}, {"wait", Wait}, {"await", Await}, {"until", Until}, {"fight", Fight}, {"if", If}, {"choice", Choice}, {"peril", Peril}}};
+    return {{{"go", Go},
+             {"pass", Pass},
+             {"jump", Jump},
+             {"rise", Rise},
+             {"wait", Wait},
+             {"await", Await},
+             {"until", Until},
+             {"fight", Fight},
+             {"if", If},
+             {"choice", Choice},
+             {"peril", Peril}}};
 }
 
 namespace {
@@ -53,7 +63,8 @@ void ReadPlain(const Node& node, Step& step)
     if (node.AsMap().empty())
         node.Refuse("expected a step");
     const Node& verb = node.items.front();
-    step.kind = ReadValue<Step::Kind>({.kind = Node::Kind::Text, .line = verb.line, .file = verb.file, .text = verb.key});
+    step.kind = ReadValue<Step::Kind>(
+        {.kind = Node::Kind::Text, .line = verb.line, .file = verb.file, .text = verb.key});
     step.origin = fmt::format("{}:{}", *node.file, node.line);
     if (step.kind == Step::Kind::Wait)
         ReadInto(verb, step.seconds);

@@ -24,7 +24,6 @@ using namespace engine;
 
 namespace {
 
-
 constexpr int kMostLoadingFrames = 60 * 60;
 
 template <class Work>
@@ -66,7 +65,8 @@ Session::Session(const SessionOptions& options)
     if (options.weapon)
         Settings().SetInt(std::string(PlayerPrefParamater::weapon), *options.weapon);
     if (options.drawsEveryFrame || !options.shotFolder.empty()) {
-        display = &app.Make<host::Display>(app, host::WindowOptions{.width = options.width, .height = options.height, .isOffscreen = true});
+        display = &app.Make<host::Display>(
+            app, host::WindowOptions{.width = options.width, .height = options.height, .isOffscreen = true});
         display->SetDrawsEveryFrame(false);
     }
 }
@@ -106,7 +106,8 @@ void Session::Observe()
     const Vec3 position = player.Position();
     for (const float value : {position.x, position.y, position.z, player.Object().Forward().x})
         Mix(value);
-    for (const int value : {player.Damageable->HPCur, player.bulletCount, Profile().checkPoint, Profile().weapon, deaths})
+    for (const int value :
+         {player.Damageable->HPCur, player.bulletCount, Profile().checkPoint, Profile().weapon, deaths})
         Mix(static_cast<float>(value));
 }
 

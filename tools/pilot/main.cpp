@@ -40,15 +40,21 @@ void AddSessionOptions(CLI::App& command, SessionOptions& options)
 
 void AddPlayOptions(CLI::App& command, FlightPlan& plan)
 {
-    const std::map<std::string, Answer> answers{{"replay", Answer::Replay}, {"revive", Answer::Revive}, {"skip", Answer::Skip}};
+    const std::map<std::string, Answer> answers{
+        {"replay", Answer::Replay}, {"revive", Answer::Revive}, {"skip", Answer::Skip}};
     command.add_option("--to", plan.to, "Stop once this checkpoint is completed (default: the win screen)");
-    command.add_option_function<std::string>("--die", [&plan, answers](const std::string& name) { plan.peril = answers.at(name); }, "Die once on purpose, and answer so")->check(CLI::IsMember(answers));
+    command
+        .add_option_function<std::string>(
+            "--die", [&plan, answers](const std::string& name) { plan.peril = answers.at(name); },
+            "Die once on purpose, and answer so")
+        ->check(CLI::IsMember(answers));
     command.add_option("--choose", plan.choices, "Take this alternative of the route");
 }
 
 void AddLookOptions(CLI::App& command, LookOptions& look, SessionOptions& options)
 {
-    command.add_option("--scene", look.scene, "Look at this scene (default: the course with --from, else a studio)");
+    command.add_option("--scene", look.scene,
+                       "Look at this scene (default: the course with --from, else a studio)");
     command.add_option("--add", look.objects, "A YAML list of objects to add");
     command.add_option("--tap", look.taps, "Tap this control");
     command.add_option("--wait", look.seconds, "Seconds to let pass first, and after each tap");
