@@ -18,7 +18,7 @@ void Attach(GLuint program, GLenum stage, std::string_view prelude, std::string_
     glShaderSource(shader, 1, &start, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    glDeleteShader(shader); // It lasts as long as the program that holds it.
+    glDeleteShader(shader); // It lasts until it is detached.
 
     GLint isCompiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
@@ -38,6 +38,11 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
     Attach(id, GL_VERTEX_SHADER, prelude, vertexSource);
     Attach(id, GL_FRAGMENT_SHADER, prelude, fragmentSource);
     glLinkProgram(id);
+
+    std::array<GLuint, 2> shaders{};
+    glGetAttachedShaders(id, shaders.size(), nullptr, shaders.data());
+    for (const GLuint shader : shaders)
+        glDetachShader(id, shader);
 
     GLint isLinked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &isLinked);

@@ -81,6 +81,8 @@ void SceneRenderer::Rehearse()
     (isSeeThrough ? seeThrough : opaque).Add({shading, turn % 2 == 0 ? textures.Blank() : 0}, 0, {});
     sprites.AddNothing();
     DrawPasses({1, 1});
+    if (turn == kRehearsals.size() * 2)
+        glReleaseShaderCompiler();
 }
 
 void SceneRenderer::Gather(const engine::Stage& stage, const Shot& shot)
