@@ -1,0 +1,36 @@
+#include "game/flow/managers/UIManager.h"
+
+#include "engine/data/Fields.h"
+#include "services/ads/AdManager.h"
+#include "game/player/hud/ButtonController.h"
+#include "game/player/hud/TouchField.h"
+#include "game/flow/shop/ShopUi.h"
+#include "game/flow/screens/LoseUi.h"
+#include "game/flow/screens/CheckPointUi.h"
+#include "game/flow/screens/ReviveUi.h"
+#include "game/flow/screens/SettingSoundUi.h"
+#include "game/flow/screens/CheckPointSkipUi.h"
+#include "game/flow/screens/CanNotSkipPanel.h"
+#include "game/flow/screens/WinUi.h"
+#include "game/flow/screens/WifiUi.h"
+
+void UIManager::Describe(engine::Fields<UIManager>& fields)
+{
+    fields.Base<UIManagerSingleton>();
+    fields.Required("LoseUi", &UIManager::LoseUi);
+    fields.Required("CheckPointUi", &UIManager::CheckPointUi);
+    fields.Required("ReviveUi", &UIManager::ReviveUi);
+    fields.Required("SettingSoundUi", &UIManager::SettingSoundUi);
+    fields.Required("CheckPointSkipUi", &UIManager::CheckPointSkipUi);
+    fields.Required("CanNotSkipPanel", &UIManager::CanNotSkipPanel);
+    fields.Required("ShopUi", &UIManager::ShopUi);
+    fields.Required("WinUi", &UIManager::WinUi);
+    fields.Required("WifiUi", &UIManager::WifiUi);
+    fields.Required("ButtonController", &UIManager::ButtonController);
+    fields.Required("TouchField", &UIManager::TouchField);
+}
+
+void UIManager::OnFirstFrame()
+{
+    AdManager::Instance()->ShowBanner();
+}

@@ -1,0 +1,61 @@
+#include "game/flow/screens/LoseUi.h"
+
+#include "engine/data/Fields.h"
+#include "engine/canvas/Button.h"
+#include "engine/device/Clock.h"
+#include "core/events/EventManager.h"
+#include "game/flow/events/GameEvents.h"
+#include "game/flow/audio/AudioManager.h"
+#include "game/flow/events/Analytics.h"
+#include "game/flow/managers/GameManager.h"
+#include "game/flow/managers/RfHolder.h"
+#include "game/flow/managers/UIManager.h"
+#include "game/flow/checkpoints/CheckPointController.h"
+#include "game/player/Player.h"
+#include "game/player/hud/ButtonController.h"
+#include "services/ads/AdManager.h"
+#include "game/world/doors/Doorknob.h"
+
+void LoseUi::Describe(engine::Fields<LoseUi>& fields)
+{
+    fields.Base<BaseUI>();
+    fields.Required("btnPlayAgain", &LoseUi::btnPlayAgain);
+}
+
+void LoseUi::OnFirstFrame()
+{
+    btnPlayAgain->onClick.Add(*this, [this] { PlayAgain(); });
+}
+
+void LoseUi::SetInfo()
+{
+    if (std::exchange(isTrigger, true))
+        return;
+    Show();
+    engine::Time().SetScale(0);
+}
+
+void LoseUi::PlayAgain()
+{
+    const RfHolder& course = *RfHolder::Instance();
+    const int checkPoint = Profile().checkPoint;
+
+    PlayClick();
+    course.checkPointController->SetPositionPlayer();
+    course.player->SetInfo();
+    EventManager::Instance().Raise(ReplayEvent(checkPoint));
+    Close();
+    course.doorKnob->ResetToOrigin();
+    UIManager::Instance()->ButtonController->SetInfo();
+
+    AdManager::Instance()->ShowInterstitialAds("replay");
+    TrackAtCheckPoint(AnalyticsEvent::replay, checkPoint);
+}
+
+void LoseUi::Close()
+{
+    engine::Time().SetScale(1);
+    isTrigger = false;
+    RfHolder::Instance()->player->Retry();
+    Hide();
+}

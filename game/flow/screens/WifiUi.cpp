@@ -1,0 +1,42 @@
+#include "game/flow/screens/WifiUi.h"
+
+#include "engine/data/Fields.h"
+#include "engine/canvas/Button.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Application.h"
+#include "game/flow/managers/UIManager.h"
+
+void WifiUi::Describe(engine::Fields<WifiUi>& fields)
+{
+    fields.Base<BaseUI>();
+    fields.Required("btn_Refresh", &WifiUi::btn_Refresh);
+}
+
+void WifiUi::OnFirstFrame()
+{
+    btn_Refresh->onClick.Add(*this, [this] { Close(); });
+}
+
+void WifiUi::SetInfo()
+{
+    if (std::exchange(isTrigger, true))
+        return;
+    Show();
+    engine::Time().SetScale(0);
+}
+
+void WifiUi::Close()
+{
+    if (engine::Device().Reachability() != engine::Reachability::LocalNetwork)
+        return;
+    engine::Time().SetScale(1);
+    isTrigger = false;
+    Hide();
+}
+
+void WifiChecker::CheckWifi()
+{
+    WifiUi& screen = *UIManager::Instance()->WifiUi;
+    if (engine::Device().Reachability() == engine::Reachability::None && !screen.IsVisible())
+        screen.SetInfo();
+}

@@ -1,0 +1,31 @@
+#include "game/flow/shop/ShopUi.h"
+
+#include "engine/data/Fields.h"
+#include "engine/canvas/Button.h"
+#include "engine/device/Clock.h"
+
+void ShopUi::Describe(engine::Fields<ShopUi>& fields)
+{
+    fields.Base<BaseUI>();
+    fields.Required("btnClose", &ShopUi::btnClose);
+}
+
+void ShopUi::OnFirstFrame()
+{
+    btnClose->onClick.Add(*this, [this] { Close(); });
+}
+
+void ShopUi::SetInfo()
+{
+    if (std::exchange(isTrigger, true))
+        return;
+    Show();
+    engine::Time().SetScale(0);
+}
+
+void ShopUi::Close()
+{
+    engine::Time().SetScale(1);
+    isTrigger = false;
+    Hide();
+}
