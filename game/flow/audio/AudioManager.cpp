@@ -1,8 +1,8 @@
 #include "game/flow/audio/AudioManager.h"
 
-#include "engine/data/Fields.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/data/Fields.h"
 
 namespace {
 

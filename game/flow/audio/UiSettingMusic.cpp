@@ -1,9 +1,9 @@
 #include "game/flow/audio/UiSettingMusic.h"
 
-#include "engine/data/Fields.h"
 #include "engine/canvas/Button.h"
-#include "game/flow/audio/AudioManager.h"
+#include "engine/data/Fields.h"
 #include "engine/device/Application.h"
+#include "game/flow/audio/AudioManager.h"
 
 namespace tarnvault {
 namespace {

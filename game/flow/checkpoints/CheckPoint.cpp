@@ -1,20 +1,20 @@
 #include "game/flow/checkpoints/CheckPoint.h"
 
-#include "engine/data/Fields.h"
-#include "engine/scene/World.h"
-#include "engine/physics/Collider.h"
-#include "engine/graphics/Mesh.h"
-#include "game/flow/Constants.h"
 #include "core/events/EventManager.h"
-#include "game/flow/events/GameEvents.h"
-#include "game/flow/events/Analytics.h"
+#include "engine/data/Fields.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/World.h"
+#include "game/flow/Constants.h"
 #include "game/flow/audio/AudioManager.h"
+#include "game/flow/events/Analytics.h"
+#include "game/flow/events/GameEvents.h"
 #include "game/flow/managers/GameManager.h"
 #include "game/flow/managers/RfHolder.h"
 #include "game/flow/managers/UIManager.h"
+#include "game/flow/screens/CheckPointUi.h"
 #include "game/player/Player.h"
 #include "services/ads/AdManager.h"
-#include "game/flow/screens/CheckPointUi.h"
 
 #include <fmt/core.h>
 

@@ -32,7 +32,8 @@ void CheckPointController::OnFirstFrame()
 
 void CheckPointController::SetPositionPlayer()
 {
-    const engine::SceneObject& target = listCheckPoint.at(static_cast<std::size_t>(Profile().checkPoint))->Object();
+    const engine::SceneObject& target =
+        listCheckPoint.at(static_cast<std::size_t>(Profile().checkPoint))->Object();
     engine::SceneObject& character = RfHolder::Instance()->player->Object();
     FollowPlayer::Instance()->ResetCam(target.Angles());
     character.SetRotation(target.Rotation());

@@ -1,7 +1,7 @@
 #include "game/flow/checkpoints/MapController.h"
 
-#include "engine/data/Fields.h"
 #include "core/events/EventManager.h"
+#include "engine/data/Fields.h"
 #include "game/flow/events/GameEvents.h"
 #include "game/flow/managers/GameManager.h"
 
@@ -10,7 +10,8 @@ void MapInfo::Describe(engine::Fields<MapInfo>& fields)
     fields.Required("start_point", &MapInfo::start_point);
     fields.Required("end_point", &MapInfo::end_point);
     fields.Required("zone", &MapInfo::zone);
-    fields.Check("the zone ends before it starts", [](const MapInfo& info) { return info.start_point <= info.end_point; });
+    fields.Check("the zone ends before it starts",
+                 [](const MapInfo& info) { return info.start_point <= info.end_point; });
 }
 
 void MapController::Describe(engine::Fields<MapController>& fields)

@@ -1,7 +1,7 @@
 #include "game/flow/config/Pool.h"
 
-#include "engine/data/Fields.h"
 #include "core/pool/FastPoolManager.h"
+#include "engine/data/Fields.h"
 #include "game/Packages.h"
 #include "game/flow/Placeholders.h"
 #include "game/player/weapons/Bullet.h"
@@ -56,7 +56,8 @@ void Pool::DestroyFireBall(engine::SceneObject& go) const
 
 engine::Ref<WarningBase> Pool::InstantiateWarning(WarningType warningType) const
 {
-    return warningBases.contains(warningType) ? Take(warningBases.at(warningType)) : engine::Ref<WarningBase>();
+    return warningBases.contains(warningType) ? Take(warningBases.at(warningType))
+                                              : engine::Ref<WarningBase>();
 }
 
 void Pool::DestroyWarning(WarningType warningType, engine::SceneObject& go) const
@@ -67,7 +68,8 @@ void Pool::DestroyWarning(WarningType warningType, engine::SceneObject& go) cons
 
 engine::Ref<Projectile> Pool::InstantiateProjectile(ProjectileType projectileType) const
 {
-    return projectiles.contains(projectileType) ? Take(projectiles.at(projectileType)) : engine::Ref<Projectile>();
+    return projectiles.contains(projectileType) ? Take(projectiles.at(projectileType))
+                                                : engine::Ref<Projectile>();
 }
 
 void Pool::DestroyProjectile(ProjectileType projectileType, engine::SceneObject& go) const

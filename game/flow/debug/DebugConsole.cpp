@@ -1,7 +1,7 @@
 #include "game/flow/debug/DebugConsole.h"
 
-#include "engine/data/Fields.h"
 #include "engine/Engine.h"
+#include "engine/data/Fields.h"
 #include "engine/device/Log.h"
 #include "game/flow/LaunchOptions.h"
 #include "game/flow/checkpoints/CheckPointController.h"

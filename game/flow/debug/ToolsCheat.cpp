@@ -1,9 +1,9 @@
 #include "game/flow/debug/ToolsCheat.h"
 
-#include "engine/data/Fields.h"
 #include "engine/canvas/Button.h"
-#include "game/flow/checkpoints/CheckPointController.h"
+#include "engine/data/Fields.h"
 #include "game/flow/checkpoints/CheckPoint.h"
+#include "game/flow/checkpoints/CheckPointController.h"
 #include "game/flow/managers/RfHolder.h"
 #include "game/player/Player.h"
 

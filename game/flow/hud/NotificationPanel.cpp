@@ -1,8 +1,8 @@
 #include "game/flow/hud/NotificationPanel.h"
 
-#include "engine/data/Fields.h"
-#include "engine/canvas/Text.h"
 #include "core/events/EventManager.h"
+#include "engine/canvas/Text.h"
+#include "engine/data/Fields.h"
 #include "game/flow/events/GameEvents.h"
 
 namespace {
@@ -39,6 +39,8 @@ void NotificationPanel::OnMSG(const MessageEvent& e)
 
     // A pulse that was cut short would otherwise leave the toast enlarged for good.
     toast.SetLocalScale(engine::Vec3(1));
-    engine::TweenScale(toast, engine::Vec3(kPulseScale), kPulseSeconds).WithEase(engine::Ease::Linear).WithLoops(2, engine::Loop::Yoyo);
+    engine::TweenScale(toast, engine::Vec3(kPulseScale), kPulseSeconds)
+        .WithEase(engine::Ease::Linear)
+        .WithLoops(2, engine::Loop::Yoyo);
     tweener = After(kShownSeconds, [this] { txmsg->Object().SetActive(false); });
 }

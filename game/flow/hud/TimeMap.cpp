@@ -1,13 +1,13 @@
 #include "game/flow/hud/TimeMap.h"
 
-#include "engine/data/Fields.h"
 #include "engine/canvas/Text.h"
+#include "engine/data/Fields.h"
 #include "engine/device/Clock.h"
 #include "engine/device/SettingsStore.h"
 
 #include <algorithm>
-#include <limits>
 #include <fmt/core.h>
+#include <limits>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/flow/hud/UIHPBoss.h"
 
-#include "engine/data/Fields.h"
 #include "engine/canvas/UiImage.h"
+#include "engine/data/Fields.h"
 #include "game/player/Damageable.h"
 
 namespace {

@@ -1,15 +1,15 @@
 #include "game/flow/managers/GameManager.h"
 
 #include "core/events/EventManager.h"
+#include "engine/Engine.h"
 #include "engine/data/Fields.h"
+#include "engine/device/Application.h"
 #include "engine/scene/World.h"
 #include "game/flow/scenes/SceneIndex.h"
-#include "services/ads/AdManager.h"
-#include "engine/device/Application.h"
 #include "game/flow/shop/ShopAssets.h"
-#include "engine/Engine.h"
 #include "sdk/Attribution.h"
 #include "sdk/Mediation.h"
+#include "services/ads/AdManager.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "game/flow/managers/PlayerProfile.h"
 
 #include "core/events/EventManager.h"
-#include "game/flow/events/GameEvents.h"
 #include "engine/device/SettingsStore.h"
+#include "game/flow/events/GameEvents.h"
 
 namespace {
 

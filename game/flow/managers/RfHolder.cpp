@@ -1,9 +1,13 @@
 #include "game/flow/managers/RfHolder.h"
 
+#include "engine/canvas/Button.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/World.h"
-#include "engine/canvas/Button.h"
 #include "game/flow/checkpoints/CheckPointController.h"
+#include "game/flow/debug/ToolsCheat.h"
+#include "game/flow/hud/TimeMap.h"
+#include "game/flow/shop/CoinUi.h"
+#include "game/flow/shop/ItemShopController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/boosters/BtnBooster.h"
@@ -11,10 +15,6 @@
 #include "game/player/weapons/PlayerWeapons.h"
 #include "game/world/doors/Doorknob.h"
 #include "game/world/doors/Ladders.h"
-#include "game/flow/debug/ToolsCheat.h"
-#include "game/flow/hud/TimeMap.h"
-#include "game/flow/shop/CoinUi.h"
-#include "game/flow/shop/ItemShopController.h"
 
 namespace {
 
@@ -50,5 +50,7 @@ void RfHolder::Describe(engine::Fields<RfHolder>& fields)
 
 void RfHolder::Init()
 {
-    FillIfEmpty(player, checkPointController, playerHealth, checkPoint, toolsCheat, playerWeapons, playerBooster, bootsController, coinUi, itemShopController, ladderSwitch, ladderController, timeMap);
+    FillIfEmpty(player, checkPointController, playerHealth, checkPoint, toolsCheat, playerWeapons,
+                playerBooster, bootsController, coinUi, itemShopController, ladderSwitch, ladderController,
+                timeMap);
 }

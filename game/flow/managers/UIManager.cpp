@@ -1,18 +1,18 @@
 #include "game/flow/managers/UIManager.h"
 
 #include "engine/data/Fields.h"
-#include "services/ads/AdManager.h"
-#include "game/player/hud/ButtonController.h"
-#include "game/player/hud/TouchField.h"
-#include "game/flow/shop/ShopUi.h"
-#include "game/flow/screens/LoseUi.h"
+#include "game/flow/screens/CanNotSkipPanel.h"
+#include "game/flow/screens/CheckPointSkipUi.h"
 #include "game/flow/screens/CheckPointUi.h"
+#include "game/flow/screens/LoseUi.h"
 #include "game/flow/screens/ReviveUi.h"
 #include "game/flow/screens/SettingSoundUi.h"
-#include "game/flow/screens/CheckPointSkipUi.h"
-#include "game/flow/screens/CanNotSkipPanel.h"
-#include "game/flow/screens/WinUi.h"
 #include "game/flow/screens/WifiUi.h"
+#include "game/flow/screens/WinUi.h"
+#include "game/flow/shop/ShopUi.h"
+#include "game/player/hud/ButtonController.h"
+#include "game/player/hud/TouchField.h"
+#include "services/ads/AdManager.h"
 
 void UIManager::Describe(engine::Fields<UIManager>& fields)
 {

@@ -1,7 +1,7 @@
 #include "game/flow/scenes/HomePanel.h"
 
-#include "engine/data/Fields.h"
 #include "engine/canvas/Button.h"
+#include "engine/data/Fields.h"
 #include "engine/scene/World.h"
 #include "game/flow/Constants.h"
 

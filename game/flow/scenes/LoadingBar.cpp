@@ -1,14 +1,14 @@
 #include "game/flow/scenes/LoadingBar.h"
 
+#include "engine/canvas/Slider.h"
 #include "engine/data/Fields.h"
 #include "engine/device/Clock.h"
 #include "engine/scene/World.h"
-#include "engine/canvas/Slider.h"
 #include "game/flow/managers/GameManager.h"
 #include "game/flow/scenes/SceneIndex.h"
 #include "services/ads/AdManager.h"
-#include "services/tracking/TrackingManager.h"
 #include "services/remoteconfig/RemoteConfigManager.h"
+#include "services/tracking/TrackingManager.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "game/flow/screens/CheckPointUi.h"
 
-#include "engine/data/Fields.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
+#include "engine/data/Fields.h"
 #include "engine/device/Clock.h"
 #include "engine/math/RandomGenerator.h"
 #include "game/flow/audio/AudioManager.h"

@@ -1,20 +1,20 @@
 #include "game/flow/screens/LoseUi.h"
 
-#include "engine/data/Fields.h"
-#include "engine/canvas/Button.h"
-#include "engine/device/Clock.h"
 #include "core/events/EventManager.h"
-#include "game/flow/events/GameEvents.h"
+#include "engine/canvas/Button.h"
+#include "engine/data/Fields.h"
+#include "engine/device/Clock.h"
 #include "game/flow/audio/AudioManager.h"
+#include "game/flow/checkpoints/CheckPointController.h"
 #include "game/flow/events/Analytics.h"
+#include "game/flow/events/GameEvents.h"
 #include "game/flow/managers/GameManager.h"
 #include "game/flow/managers/RfHolder.h"
 #include "game/flow/managers/UIManager.h"
-#include "game/flow/checkpoints/CheckPointController.h"
 #include "game/player/Player.h"
 #include "game/player/hud/ButtonController.h"
-#include "services/ads/AdManager.h"
 #include "game/world/doors/Doorknob.h"
+#include "services/ads/AdManager.h"
 
 void LoseUi::Describe(engine::Fields<LoseUi>& fields)
 {

@@ -1,9 +1,9 @@
 #include "game/flow/screens/RatingPanel.h"
 
-#include "engine/data/Fields.h"
-#include "engine/device/SettingsStore.h"
-#include "engine/device/Log.h"
 #include "core/utils/WaitUtils.h"
+#include "engine/data/Fields.h"
+#include "engine/device/Log.h"
+#include "engine/device/SettingsStore.h"
 #include "services/AppReviewManager.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #include "game/flow/screens/DeathDelay.h"
 #include "game/flow/screens/LoseUi.h"
 #include "game/player/Player.h"
-#include "game/player/hud/ButtonController.h"
 #include "game/player/boosters/BtnBooster.h"
+#include "game/player/hud/ButtonController.h"
 #include "services/ads/AdManager.h"
 
 void ReviveUi::Describe(engine::Fields<ReviveUi>& fields)

@@ -1,9 +1,9 @@
 #include "game/flow/screens/WifiUi.h"
 
-#include "engine/data/Fields.h"
 #include "engine/canvas/Button.h"
-#include "engine/device/Clock.h"
+#include "engine/data/Fields.h"
 #include "engine/device/Application.h"
+#include "engine/device/Clock.h"
 #include "game/flow/managers/UIManager.h"
 
 void WifiUi::Describe(engine::Fields<WifiUi>& fields)

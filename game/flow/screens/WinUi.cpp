@@ -1,16 +1,16 @@
 #include "game/flow/screens/WinUi.h"
 
-#include "engine/data/Fields.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
+#include "engine/data/Fields.h"
 #include "engine/device/Clock.h"
 #include "engine/scene/World.h"
+#include "game/flow/hud/TimeMap.h"
 #include "game/flow/managers/RfHolder.h"
 #include "game/flow/managers/UIManager.h"
 #include "game/flow/scenes/SceneIndex.h"
 #include "game/player/hud/ButtonController.h"
 #include "services/ads/AdManager.h"
-#include "game/flow/hud/TimeMap.h"
 
 namespace {
 

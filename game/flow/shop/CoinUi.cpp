@@ -1,7 +1,7 @@
 #include "game/flow/shop/CoinUi.h"
 
-#include "engine/data/Fields.h"
 #include "engine/canvas/Text.h"
+#include "engine/data/Fields.h"
 #include "game/flow/managers/GameManager.h"
 #include "game/flow/shop/ShopAssets.h"
 

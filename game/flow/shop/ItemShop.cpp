@@ -1,15 +1,15 @@
 #include "game/flow/shop/ItemShop.h"
 
-#include "engine/data/Fields.h"
 #include "engine/canvas/Button.h"
+#include "engine/data/Fields.h"
 #include "engine/device/SettingsStore.h"
 #include "engine/graphics/Texture.h"
 #include "game/flow/Constants.h"
 #include "game/flow/managers/GameManager.h"
 #include "game/flow/managers/RfHolder.h"
-#include "game/flow/shop/ShopAssets.h"
 #include "game/flow/shop/CoinUi.h"
 #include "game/flow/shop/ItemShopController.h"
+#include "game/flow/shop/ShopAssets.h"
 #include "services/ads/AdManager.h"
 
 #include <fmt/core.h>

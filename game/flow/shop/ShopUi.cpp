@@ -1,7 +1,7 @@
 #include "game/flow/shop/ShopUi.h"
 
-#include "engine/data/Fields.h"
 #include "engine/canvas/Button.h"
+#include "engine/data/Fields.h"
 #include "engine/device/Clock.h"
 
 void ShopUi::Describe(engine::Fields<ShopUi>& fields)
