@@ -75,6 +75,12 @@ void Brush::Box(const Rect& rect, const BoxStyle& style)
     if (half.x <= 0 || half.y <= 0)
         return;
 
+    // Veils and backdrops cover much of the screen, and have no use for the shading of a box's edge.
+    if (style.radius == 0 && style.border == 0 && style.softness == 0 && !style.picture) {
+        Quad(rect, {}, {.kind = Number(CanvasVertex::Kind::Flat), .color = style.top}, style.bottom);
+        return;
+    }
+
     // A picture gets no room for its edge, where its neighbours in the atlas would show.
     Quad(style.picture ? rect : rect.Grown(kEdgeRoom + style.softness / 2), style.picture.value_or(Rect{}),
          {.shape = {half, std::min(style.radius, std::min(half.x, half.y)), style.border},
