@@ -9,6 +9,8 @@
 #include <fmt/core.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+
 namespace host {
 namespace {
 
@@ -41,7 +43,17 @@ void main()
 }
 )";
 
-constexpr std::string_view kFragmentShader = R"(
+constexpr std::string_view kFlatShader = R"(
+in vec4 color;
+out vec4 result;
+
+void main()
+{
+    result = color;
+}
+)";
+
+constexpr std::string_view kShapeShader = R"(
 in vec4 offsetAndTexel;
 in vec4 color;
 flat in vec4 shape;
@@ -67,32 +79,33 @@ void main()
     float across = kind == kGlyph ? offsetAndTexel.z : offsetAndTexel.x;
     float pixel = max(length(vec2(dFdx(across), dFdy(across))), 1e-5);
 
-    result = color;
-    if (kind == kFlat)
-        return;
-
     vec4 texel = vec4(1.0);
     if (kind != kBox)
         texel = textureLod(atlas, offsetAndTexel.zw / kAtlasSize, 0.0);
 
     if (kind == kGlyph) {
-        result *= Coverage((texel.a * 2.0 - 1.0) * kFieldReach + shape.x, pixel);
+        result = color * Coverage((texel.a * 2.0 - 1.0) * kFieldReach + shape.x, pixel);
         return;
     }
 
     float depth = DepthInBox(offsetAndTexel.xy);
     float inner = shape.w > 0.0 ? Coverage(depth - shape.w, pixel) : 1.0;
-    result = mix(borderColor, result * texel, inner) * Coverage(depth, max(pixel, kindAndSoftness.y));
+    result = mix(borderColor, color * texel, inner) * Coverage(depth, max(pixel, kindAndSoftness.y));
 }
 )";
 
 std::string Constants()
 {
     using enum CanvasVertex::Kind;
-    return fmt::format("const float kFlat = {}.0, kBox = {}.0, kGlyph = {}.0, kAtlasSize = {}.0, "
+    return fmt::format("const float kBox = {}.0, kGlyph = {}.0, kAtlasSize = {}.0, "
                        "kFieldReach = {}.0;\n",
-                       static_cast<int>(Flat), static_cast<int>(Box), static_cast<int>(Glyph), Atlas::kSize,
+                       static_cast<int>(Box), static_cast<int>(Glyph), Atlas::kSize,
                        engine::Font::kFieldReach);
+}
+
+bool IsFlat(const CanvasVertex& vertex)
+{
+    return vertex.kind == static_cast<float>(CanvasVertex::Kind::Flat);
 }
 
 engine::Mat4 ScreenToClip()
@@ -108,7 +121,7 @@ engine::Mat4 ScreenToClip()
 } // namespace
 
 CanvasPainter::CanvasPainter()
-    : program(kVertexShader, kFragmentShader, Constants()), toClipUniform(program.Uniform("toClip"))
+    : flatProgram(kVertexShader, kFlatShader), shapeProgram(kVertexShader, kShapeShader, Constants())
 {
     glBindVertexArray(layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
@@ -131,7 +144,6 @@ void CanvasPainter::Paint()
 {
     const engine::DrawList& list = engine::PaintCanvases();
 
-    program.Use();
     glBindVertexArray(layout.Id());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas.Id());
@@ -164,9 +176,19 @@ void CanvasPainter::Draw(std::span<const CanvasVertex> triangles, const engine::
 {
     if (triangles.empty())
         return;
-    glUniformMatrix4fv(toClipUniform, 1, GL_FALSE, glm::value_ptr(toClip));
     gl::Fill(GL_ARRAY_BUFFER, vertices, triangles);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+    for (auto first = triangles.begin(); first != triangles.end();) {
+        const bool isFlat = IsFlat(*first);
+        const auto end = std::find_if(first, triangles.end(), [isFlat](const CanvasVertex& vertex) {
+            return IsFlat(vertex) != isFlat;
+        });
+        const gl::Program& program = isFlat ? flatProgram : shapeProgram;
+        program.Use();
+        glUniformMatrix4fv(program.Uniform("toClip"), 1, GL_FALSE, glm::value_ptr(toClip));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first - triangles.begin()),
+                     static_cast<GLsizei>(end - first));
+        first = end;
+    }
 }
 
 } // namespace host

@@ -5,7 +5,7 @@
 
 namespace host {
 
-/// Draws the canvases over the scene: one call for those in the world, one for those on the screen.
+/// Draws the canvases over the scene, in a handful of calls.
 class CanvasPainter {
 public:
     CanvasPainter();
@@ -17,8 +17,9 @@ private:
     void UploadPatches();
     void Draw(std::span<const engine::CanvasVertex> triangles, const engine::Mat4& toClip);
 
-    gl::Program program;
-    GLint toClipUniform;
+    /// Without a GPU every pixel pays for all of a shader's branches, so flat triangles have their own.
+    gl::Program flatProgram;
+    gl::Program shapeProgram;
     gl::VertexArray layout;
     gl::Buffer vertices;
     gl::Texture atlas;

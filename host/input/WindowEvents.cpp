@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include <limits>
-#include <utility>
 
 namespace host {
 namespace {
@@ -89,7 +88,8 @@ bool WindowEvents::Pump()
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: ReportMouseButton(event.button, input, window); break;
         case SDL_MOUSEMOTION:
-            input.MoveFinger(kMouseFinger, MousePixel(window, event.motion.x, event.motion.y));
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                input.MoveFinger(kMouseFinger, MousePixel(window, event.motion.x, event.motion.y));
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -107,15 +107,9 @@ void WindowEvents::ReportWindow(const SDL_WindowEvent& event)
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocus(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocus(false); break;
-    case SDL_WINDOWEVENT_MINIMIZED:
-        holdsInBackground |= engine.IsInForeground();
-        engine.SetForeground(false);
-        break;
+    case SDL_WINDOWEVENT_MINIMIZED: engine.SetForeground(false); break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-        if (std::exchange(holdsInBackground, false))
-            engine.SetForeground(true);
-        break;
+    case SDL_WINDOWEVENT_MAXIMIZED: engine.SetForeground(true); break;
     default: break;
     }
 }

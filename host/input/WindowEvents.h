@@ -23,9 +23,6 @@ private:
 
     engine::Engine& engine;
     const Window& window;
-
-    /// Minimising sent the game to the background. If an overlay did, restoring must not bring it back.
-    bool holdsInBackground = false;
 };
 
 } // namespace host

@@ -1,0 +1,230 @@
+#include "engine/canvas/Atlas.h"
+#include "engine/canvas/DrawList.h"
+#include "engine/canvas/Icon.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Screen.h"
+#include "engine/canvas/Slider.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/UiImage.h"
+#include "engine/data/AssetLibrary.h"
+#include "engine/device/Application.h"
+#include "tests/support/EngineTest.h"
+
+#include <set>
+
+using namespace engine;
+
+namespace {
+
+using Canvases = EngineTest;
+
+testing::AssertionResult Spans(SceneObject& object, Vec2 min, Vec2 max)
+{
+    const Rect rect = ScreenRectOf(object);
+    const auto lower = IsNear({rect.min, 0}, {min, 0}, 0.01f);
+    return lower ? IsNear({rect.max, 0}, {max, 0}, 0.01f) : lower;
+}
+
+/// The area of all that is painted, and its centre of gravity.
+std::pair<float, Vec3> PaintedArea()
+{
+    const auto& vertices = PaintCanvases().onScreen;
+    float area = 0;
+    Vec3 moment{0};
+    for (std::size_t i = 0; i < vertices.size(); i += 3) {
+        const Vec3 a = vertices[i].position, b = vertices[i + 1].position, c = vertices[i + 2].position;
+        const float part = glm::length(glm::cross(b - a, c - a)) / 2;
+        area += part;
+        moment += (a + b + c) / 3.0f * part;
+    }
+    return {area, area > 0 ? moment / area : moment};
+}
+
+TEST_F(Canvases, RectanglesFollowTheirAnchorsOnEveryShapeOfScreen)
+{
+    Place(R"(
+- Canvas: {}
+  children:
+    - {name: Corner, RectTransform: {anchor: topRight, pivot: 1, at: [-10, -20], size: [100, 50]}}
+    - children: [{name: Strip, RectTransform: {anchor: alongBottom, at: [0, 30], size: [-40, 60]}}]
+)");
+    for (const auto& [screen, scale] :
+         {std::pair{Vec2(1280, 720), 1.0f}, {Vec2(640, 480), 0.5f}, {Vec2(3360, 1440), 2.0f}}) {
+        Device().SetScreenSize(screen);
+        EXPECT_TRUE(Spans(Named("Corner"), screen - Vec2(110, 70) * scale, screen - Vec2(10, 20) * scale));
+        EXPECT_TRUE(Spans(Named("Strip"), {20 * scale, 0}, {screen.x - 20 * scale, 60 * scale}));
+    }
+}
+
+TEST_F(Canvases, MovingTheObjectOrAnEdgeMovesTheRectangleAndAClonesToo)
+{
+    SceneObject& box = Place("- {RectTransform: {anchor: bottomLeft, at: [100, 100], size: 40}}");
+    RectTransform& transform = *box.Find<RectTransform>();
+    transform.LayOut();
+    box.SetLocalPosition(box.LocalPosition() + Vec3(5, 0, 0));
+    EXPECT_TRUE(IsNear(transform.AnchoredPosition(), {105, 100, 0}));
+
+    transform.SetOffsetMin({10, 20});
+    EXPECT_TRUE(Spans(box, {10, 20}, {125, 120}));
+    EXPECT_TRUE(Spans(Scenes().Clone(box), {10, 20}, {125, 120}));
+}
+
+TEST_F(Canvases, LayoutGroupsLineUpTheirActiveChildren)
+{
+    const struct {
+        std::string fields;
+        Vec2 lastCorner;
+    } cases[] = {
+        {"flow: row, align: [0, 1]", {80, 710}},
+        {"flow: column, align: 0", {10, 0}},
+        {"flow: grid, columns: 2, align: [0, 1]", {10, 690}},
+        {"flow: row", {670, 355}},
+    };
+    for (const auto& [fields, lastCorner] : cases) {
+        SceneObject& group = Place("- LayoutGroup: {spacing: 10, " + fields + R"(}
+  children:
+    - {RectTransform: {size: [20, 10]}}
+    - {RectTransform: {size: 500}, active: false}
+    - {RectTransform: {size: [40, 10], anchor: top}}
+    - {name: Last, RectTransform: {size: [20, 10], pivot: 0}}
+)");
+        EXPECT_TRUE(Spans(*group.FindObject("Last"), lastCorner, lastCorner + Vec2(20, 10))) << fields;
+    }
+}
+
+TEST_F(Canvases, GraphicsArePaintedBySortingOrderThenSceneOrderAndFadedByEveryGroupAbove)
+{
+    Place(R"(
+- Canvas: {sortingOrder: 5}
+  CanvasGroup: {alpha: 0.5}
+  UiImage: {color: [0.2, 0, 0]}
+  children:
+    - {Canvas: {sortingOrder: 9}, UiImage: {color: [0.4, 0, 0]}}
+    - {Canvas: {}, CanvasGroup: {alpha: 0.5}, UiImage: {color: [0.3, 0, 0]}}
+    - {Canvas: {sortingOrder: 4}, UiImage: {color: [0.1, 0, 0]}}
+    - {Canvas: {enabled: false}, children: [{Canvas: {sortingOrder: 7}, UiImage: {}}]}
+    - {CanvasGroup: {alpha: 0}, UiImage: {}}
+- {Canvas: {inWorld: true}, UiImage: {}}
+)");
+    const DrawList& list = PaintCanvases();
+    std::vector<std::pair<float, float>> painted;
+    for (std::size_t i = 0; i < list.onScreen.size(); i += 6)
+        painted.emplace_back(list.onScreen[i].color.r, list.onScreen[i].color.a);
+    EXPECT_EQ(painted, (decltype(painted){{0.1f, 0.5f}, {0.2f, 0.5f}, {0.3f, 0.25f}, {0.4f, 0.5f}}));
+    EXPECT_EQ(list.inWorld.size(), 6U);
+}
+
+TEST_F(Canvases, FillsCutTheImageFromTheirSide)
+{
+    using enum UiImage::Fill;
+    UiImage& image = *Place("- {Canvas: {}, RectTransform: {size: 120}, UiImage: {}}").Find<UiImage>();
+    const struct {
+        UiImage::Fill fill;
+        float amount;
+        Vec3 centre;
+    } cases[] = {
+        {FromLeft, 0.25f, {-45, 0, 0}}, {FromRight, 0.5f, {30, 0, 0}}, {Ring, 0.25f, {30, 30, 0}},
+        {Ring, 0.5f, {30, 0, 0}},       {Ring, 0.75f, {10, -10, 0}},   {Ring, 0, {0, 0, 0}},
+    };
+    for (const auto& [fill, amount, centre] : cases) {
+        image.fill = fill;
+        image.SetFillAmount(amount);
+        EXPECT_NEAR(PaintedArea().first, 120 * 120 * amount, 1) << NameOf(fill) << amount;
+        EXPECT_TRUE(IsNear(PaintedArea().second, centre, 0.01f)) << NameOf(fill) << amount;
+    }
+}
+
+TEST_F(Canvases, ASlidersTweenFillsItsBar)
+{
+    Slider& slider = *Place("- {template: Bar, Slider: {bar: Fill}}").Find<Slider>();
+    slider.SetValue(-3);
+    TweenValue(slider, 1, 1).WithEase(Ease::Linear);
+    RunFor(0.5f);
+    EXPECT_NEAR(Named<UiImage>("Fill").FillAmount(), 0.5f, 0.02f);
+}
+
+TEST_F(Canvases, TextWrapsThenShrinksToStayInItsRectangle)
+{
+    Text& label = *Place("- {Canvas: {}, RectTransform: {size: [200, 100]}, Text: {size: 30}}").Find<Text>();
+    const struct {
+        std::string text;
+        std::size_t letters;
+        std::size_t lines;
+    } cases[] = {
+        {"", 0, 0},
+        {"HH HH", 4, 1},
+        {"H\nH", 2, 2},
+        {"HHHHHH HHHHHH", 12, 2},
+        {"H\nH\nH\nH\nH\nH", 6, 6},
+        {std::string(24, 'H'), 24, 1},
+    };
+    for (const auto& [text, letters, lines] : cases) {
+        label.SetText(text);
+        const auto& vertices = PaintCanvases().onScreen;
+        EXPECT_EQ(vertices.size(), letters * 6) << text;
+
+        std::set<float> baselines;
+        for (std::size_t i = 0; i < vertices.size(); i += 6) {
+            baselines.insert(vertices[i].position.y);
+            const Vec2 middle = (vertices[i].position + vertices[i + 2].position) / 2.0f;
+            EXPECT_TRUE(Rect::Around({0, 0}, {200, 100}).Contains(middle)) << text;
+        }
+        EXPECT_EQ(baselines.size(), lines) << text;
+    }
+
+    label.SetText("é");
+    EXPECT_EQ(PaintCanvases().onScreen.size(), 6U);
+}
+
+TEST_F(Canvases, AnIconIsOutlinedRoundItsFiguresAndItsHoles)
+{
+    assets.Write("icons/test.yaml", R"(
+Washer:
+  outline: 5
+  outlineColor: "#0000ff"
+  figures: [{box: [10, 10, 90, 60], color: "#ff0000"}, {circle: [50, 35, 15], cut: true}]
+Broken: {figures: [{polygon: [1, 2, 3]}]}
+)");
+    const Image image = Assets().Find<Icon>("Washer")->Paint(100);
+    const Color blue{0, 0, 1, 1};
+    EXPECT_EQ(image.At(20, 65), kRed);
+    EXPECT_EQ(image.At(7, 65), blue);
+    EXPECT_EQ(image.At(37, 65), blue);
+    EXPECT_EQ(image.At(50, 65).a, 0);
+    EXPECT_EQ(image.At(50, 20).a, 0);
+    EXPECT_THROW(Assets().Find<Icon>("Broken"), DataError);
+}
+
+TEST_F(Canvases, AFullAtlasStartsAfreshWithAllThatIsShown)
+{
+    Place(R"(
+- Canvas: {}
+  children:
+    - {template: Picture}
+    - {name: Late, template: Picture, active: false, UiImage: {icon: Coin}}
+)");
+    Atlas& atlas = The<Atlas>();
+    PaintCanvases();
+    atlas.Find(Named("Late"), 0, [] { return Image(Atlas::kSize, Atlas::kSize - 64); });
+    atlas.TakePatches();
+    ASSERT_EQ(atlas.Edition(), 0);
+
+    Named("Late").SetActive(true);
+    const auto& vertices = PaintCanvases().onScreen;
+    EXPECT_EQ(atlas.TakePatches().size(), 2U);
+    EXPECT_NE(vertices.at(0).texel, vertices.at(6).texel);
+}
+
+TEST_F(Canvases, ALoopSwingsThroughAPauseAndLeavesThePoseAsItFoundIt)
+{
+    Time().SetScale(0);
+    SceneObject& hint =
+        Place("- {size: 2, UiLoop: {animation: {scale: {away: 1.5, duration: 1, ease: linear}}}}");
+    RunFor(1.5f);
+    EXPECT_NEAR(hint.LocalScale().x, 2.5f, 0.03f);
+    hint.SetActive(false);
+    RunFrames(5);
+    EXPECT_EQ(hint.LocalScale(), Vec3(2));
+}
+
+} // namespace
