@@ -14,7 +14,7 @@ struct PointerEvent {
 };
 
 /// Lets a component take the pointers that come down in its object's rectangle; no graphic is needed.
-/// Every down is followed by exactly one up, even if the object is switched off meanwhile.
+/// Every down is followed by exactly one up, which comes early if the object or its canvas goes off.
 class PointerHandler {
 public:
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}

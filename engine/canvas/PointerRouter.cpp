@@ -1,6 +1,7 @@
 #include "engine/canvas/PointerRouter.h"
 
 #include "engine/Engine.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasStack.h"
 #include "engine/canvas/Joystick.h"
 #include "engine/canvas/Screen.h"
@@ -17,6 +18,14 @@ void Tell(Ref<Component> component, void (PointerHandler::*hook)(const PointerEv
 {
     if (auto* handler = dynamic_cast<PointerHandler*>(component.Get()))
         Guarded(component.Get(), [&] { (handler->*hook)(event); });
+}
+
+bool IsShown(const Component& component)
+{
+    for (Ref<Canvas> canvas = component.Object().FindAbove<Canvas>(); canvas; canvas = canvas->Outer())
+        if (!canvas->IsRunning())
+            return false;
+    return component.IsRunning();
 }
 
 /// A stick that no finger holds and nothing covers, or none.
@@ -40,7 +49,7 @@ PointerRouter::PointerRouter(Engine& engine) : input(engine.Get<Input>())
 
 void PointerRouter::Route()
 {
-    Release([](const Hold& hold) { return !hold.handler || !hold.handler->IsRunning(); });
+    Release([](const Hold& hold) { return !hold.handler || !IsShown(*hold.handler); });
 
     for (const auto& [kind, touch] : input.Changes()) {
         const auto isThisFinger = [id = touch.id](const Hold& hold) { return hold.latest.id == id; };

@@ -174,11 +174,11 @@ TEST_F(Pointers, KeysTakeTheStickOnlyWhileItIsThereToBeTaken)
     RunFrames(1);
     EXPECT_TRUE(IsNear(Stick(), {0, -1, 0}));
 
-    Named("Hud").SetActive(false);
+    Named<Canvas>("Hud").SetEnabled(false);
     RunFrames(1);
     EXPECT_EQ(Stick(), Vec3(0));
 
-    Named("Hud").SetActive(true);
+    Named<Canvas>("Hud").SetEnabled(true);
     RunFrames(1);
     EXPECT_TRUE(IsNear(Stick(), {0, -1, 0}));
 }
