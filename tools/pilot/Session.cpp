@@ -102,7 +102,7 @@ void Session::Observe()
     const Player& player = *holder->player;
     deaths += player.isDie && !wasDead;
     wasDead = player.isDie;
-    hasWon |= UIManager::Instance()->WinUi->IsVisible();
+    hasWon |= Time().IsPaused() && UIManager::Instance()->WinUi->IsVisible();
     const Vec3 position = player.Position();
     for (const float value : {position.x, position.y, position.z, player.Object().Forward().x})
         Mix(value);
