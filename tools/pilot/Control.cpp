@@ -1,7 +1,6 @@
 #include "tools/pilot/Control.h"
 
 #include "engine/Engine.h"
-#include "engine/canvas/Screen.h"
 #include "engine/scene/World.h"
 #include "sdk/local/LocalServices.h"
 #include "tools/pilot/Hands.h"
@@ -24,9 +23,12 @@ bool Control::IsReachable()
 
 bool Control::IsReady()
 {
-    const auto corner = IsReachable() ? std::optional(ScreenRectOf(Object()).min) : std::nullopt;
-    const auto before = std::exchange(lastCorner, corner);
-    return corner && before && glm::distance(*corner, *before) < 0.01f;
+    constexpr int kFramesToSettle = 30;
+    framesInReach = IsReachable() ? framesInReach + 1 : 0;
+    if (framesInReach < kFramesToSettle)
+        return false;
+    framesInReach = 0;
+    return true;
 }
 
 void CloseAdvertisementWhenOver()

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
 
-#include <optional>
 #include <string>
 
 namespace engine {
@@ -22,13 +20,13 @@ public:
 
     bool IsReachable();
 
-    /// True when a finger would reach it and it has not moved since the last time of asking.
+    /// Ask once a frame. True once it has been in reach long enough for its screen to have come to rest.
     bool IsReady();
 
 private:
     std::string name;
     engine::Ref<engine::SceneObject> object;
-    std::optional<engine::Vec2> lastCorner;
+    int framesInReach = 0;
 };
 
 /// Taps the close button of a full-screen advertisement whose countdown is over.
