@@ -129,6 +129,7 @@ public:
             Vec4 sum = cell.color;
             if (icon.outline > 0)
                 sum = Over(sum, Ink(icon.outlineColor.ToVector(), cell.distance - icon.outline));
+            sum *= Strength((Vec2(i % size, i / size) + 0.5f) * pixel);
             if (sum.a > 0)
                 image.Set(i % size, size - 1 - i / size, Color::FromVector({Vec3(sum) / sum.a, sum.a}));
         }
@@ -145,6 +146,12 @@ private:
 
     float Coverage(float distance) const { return std::clamp(0.5f - distance / pixel, 0.0f, 1.0f); }
     Vec4 Ink(Vec4 color, float distance) const { return Vec4(Vec3(color), 1) * color.a * Coverage(distance); }
+
+    float Strength(Vec2 point) const
+    {
+        const float fromRim = 1 - glm::distance(point, kMiddle) / kMiddle.x;
+        return icon.fade > 0 ? glm::smoothstep(0.0f, icon.fade, fromRim) : 1;
+    }
 
     void Add(const Icon::Figure& figure, float distance, float down, Cell& cell) const
     {
@@ -190,6 +197,7 @@ void Icon::Describe(Fields<Icon>& fields)
     fields.Optional("turn", &Icon::turn);
     fields.Optional("outline", &Icon::outline);
     fields.Optional("outlineColor", &Icon::outlineColor);
+    fields.Optional("fade", &Icon::fade);
 }
 
 Image Icon::Paint(int pixels) const

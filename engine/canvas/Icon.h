@@ -34,6 +34,7 @@ public:
     float turn = 0;
     float outline = 0;
     Color outlineColor = kBlack;
+    float fade = 0; ///< Over how much of the way from its middle to its rim the icon fades out.
 
     static void Describe(Fields<Icon>& fields);
 
