@@ -100,11 +100,6 @@ void UiAnimator::StopLoops(std::string_view id)
             loop->SetEnabled(false);
 }
 
-UiPose UiAnimator::Pose() const
-{
-    return PoseOf(Object());
-}
-
 void UiAnimator::SetPose(const UiPose& pose)
 {
     for (const Channel& channel : kChannels)

@@ -26,7 +26,6 @@ public:
     /// Switches off the object's `UiLoop`s that have this identifier.
     void StopLoops(std::string_view id);
 
-    UiPose Pose() const;
     void SetPose(const UiPose& pose);
 
 private:
