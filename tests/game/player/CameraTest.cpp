@@ -1,0 +1,109 @@
+#include "engine/physics/Physics.h"
+#include "game/player/camera/FollowPlayer.h"
+#include "game/player/hud/TouchField.h"
+#include "game/player/weapons/PlayerWeapons.h"
+#include "tests/game/player/PlayerTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Cameras : public PlayerTest {
+protected:
+    static float Pitch() { return SignedAngle(View().Angles().x); }
+    static float Yaw() { return SignedAngle(View().Angles().y); }
+    static float Distance() { return glm::distance(View().Position(), Character().pointLookAt->Position()); }
+
+    void PlayWith(std::string_view cameraType, const std::string& room = "[]")
+    {
+        assets.Write("config/game.yaml",
+                     fmt::format("Game Config: {{CameraType: {}, skyNight: NightSky}}", cameraType));
+        Play(room);
+    }
+};
+
+TEST_F(Cameras, BothTypesFollowTheCharacterAndTurnWithTheDrag)
+{
+    for (const char* type : {"Manual", "FollowRig"}) {
+        SCOPED_TRACE(type);
+        PlayWith(type);
+        EXPECT_NEAR(Pitch(), 25, 1);
+        Swipe({100, 0});
+        EXPECT_NEAR(Yaw(), 22, 3);
+        Swipe({0, 100});
+        EXPECT_NEAR(Pitch(), 8, 3);
+
+        Push(kRight, 1);
+        const Vec3 toTarget = Character().pointLookAt->Position() - View().Position();
+        EXPECT_TRUE(IsNear(Normalized(toTarget), View().Forward()));
+        EXPECT_NEAR(Distance(), 6, 0.5f);
+    }
+}
+
+TEST_F(Cameras, NoFlickThrowsThePitchPastALimitOrTurnsTheViewAbout)
+{
+    Play();
+    FollowPlayer& rig = *FollowPlayer::Instance();
+    for (const auto& [flick, limit] : {std::pair{310.0f, rig.minY}, std::pair{-700.0f, rig.maxY}}) {
+        Swipe({0, flick});
+        EXPECT_NEAR(rig.Object().Angles().x, limit, 0.1f);
+        EXPECT_NEAR(Yaw(), 0, 0.1f);
+    }
+
+    rig.minY = -20;
+    rig.ResetCam({});
+    Swipe({0, 55 / rig.speedRotate});
+    EXPECT_NEAR(rig.Object().Angles().x, 350, 0.1f) << "above level, but within the limits";
+}
+
+TEST_F(Cameras, TheLensStaysClearOfWallsAndFloorWithAnyWeapon)
+{
+    Play("- {template: Block, at: [0, 6, -2.5], size: [60, 12, 1]}\n"
+         "- {template: Fence, at: [0, 6, 2.5], size: [60, 12, 1]}");
+    EXPECT_LT(Distance(), 2.2f);
+    const LayerMask scenery{1};
+    for (const WeaponType weapon : {WeaponType::None, WeaponType::BazookaRoket, WeaponType::Robot}) {
+        Character().playerWeapons->ChangeWeapon(weapon);
+        for (const float tilt : {400.0f, -200.0f, -400.0f}) {
+            for (int turn = 0; turn < 20; ++turn) {
+                Swipe({90, turn == 0 ? tilt : 0});
+                ASSERT_FALSE(AnyInSphere(View().Position(), MainCamera()->nearClip, scenery))
+                    << NameOf(weapon) << " at pitch " << Pitch() << ", yaw " << Yaw();
+            }
+        }
+    }
+
+    FollowPlayer::Instance()->ResetCam({0, 180, 0});
+    RunFor(0.3f);
+    EXPECT_GT(Distance(), 9) << "a fence does not stop it";
+}
+
+TEST_F(Cameras, TheDragStaysWithItsFingerWhenAnEarlierOneLifts)
+{
+    Play();
+    hands.Steer(kForward);
+    Fingers().PressFinger(10, {760, 400});
+    hands.Hold(Named("JumpButton"));
+    RunFrames(2);
+    Fingers().LiftFinger(0);
+    Fingers().MoveFinger(10, {770, 404});
+    RunFrames(1);
+    const TouchField& field = Named<TouchField>("TouchField");
+    EXPECT_EQ(field.TouchDist, Vec2(10, -4));
+
+    Fingers().LiftFinger(10);
+    RunFrames(1);
+    EXPECT_EQ(field.TouchDist, Vec2(0));
+}
+
+TEST_F(Cameras, TheSimpleRigAddsUpTheDragWithinItsLimits)
+{
+    Play("- {name: Simple, CameraController: {sensivity: 0.5, minX: -10, maxX: 30, touchField: TouchField, "
+         "cameraRoot: .}}");
+    Swipe({40, -20});
+    EXPECT_TRUE(IsNear(Named("Simple").Angles(), {10, 20, 0}, 0.01f));
+    Swipe({40, -200});
+    EXPECT_TRUE(IsNear(Named("Simple").Angles(), {30, 40, 0}, 0.01f));
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+#include "engine/physics/RigidBody.h"
+#include "tests/game/player/PlayerTest.h"
+#include "tests/support/Allocations.h"
+
+using namespace engine;
+
+namespace {
+
+using Movement = PlayerTest;
+
+/// A block whose face is at z = 3.
+std::string Ledge(float height)
+{
+    return fmt::format("- {{template: Block, at: [0, {}, 23], size: [40, {}, 40]}}\n", height / 2, height);
+}
+
+Vec3 Velocity()
+{
+    return Named<RigidBody>("Player").Velocity();
+}
+
+TEST_F(Movement, RunsRelativeToTheViewAndStopsDead)
+{
+    Play();
+    Swipe({400, 0});
+    const float speed = Character().speed;
+
+    hands.Steer(View().Right());
+    RunFor(0.8f);
+    EXPECT_TRUE(IsNear(Velocity(), View().Right() * speed, 0.05f));
+    EXPECT_TRUE(IsNear(Character().Object().Forward(), View().Right(), 0.02f));
+    EXPECT_EQ(Pose(), "Run");
+    EXPECT_TRUE(IsShown("Footsteps"));
+
+    hands.Steer(Normalized(Flat(View().Forward())));
+    RunFrames(1);
+    EXPECT_TRUE(IsNear(Velocity(), Flat(View().Forward()) * speed, 0.05f)) << "slower along the view";
+
+    hands.LiftAll();
+    RunFrames(1);
+    EXPECT_TRUE(IsNear(Velocity(), {}));
+    EXPECT_EQ(Pose(), "Idle");
+    EXPECT_FALSE(IsShown("Footsteps"));
+}
+
+TEST_F(Movement, RunningAllocatesNothing)
+{
+    Play();
+    Push(kForward, 1.5f);
+    int allocatingFrames = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const auto before = AllocationCount();
+        RunFrames(1);
+        allocatingFrames += AllocationCount() != before ? 1 : 0;
+    }
+    EXPECT_LE(allocatingFrames, 1) << "the play-time clock saves once a second";
+}
+
+TEST_F(Movement, JumpsOnceToItsHeightAndOnceMoreWithTheBooster)
+{
+    Play();
+    const auto peakOfThreePresses = [] {
+        float peak = 0;
+        for (int press = 0; press < 3; ++press) {
+            PressJump();
+            peak = std::max(peak, PeakWithin(0.28f));
+            if (press == 0) {
+                EXPECT_EQ(Pose(), "Jump");
+            }
+        }
+        EXPECT_TRUE(RunUntil([] { return Pose() == "Idle"; }, 2));
+        return peak;
+    };
+    const float height = Character().jumpForce;
+    EXPECT_NEAR(peakOfThreePresses(), height, 0.15f);
+
+    Buy("DoubleJumpBooster");
+    EXPECT_NEAR(peakOfThreePresses(), 2 * height, 0.3f);
+
+    RunFor(15);
+    EXPECT_NEAR(peakOfThreePresses(), height, 0.15f);
+}
+
+TEST_F(Movement, TheFirstJumpWorksInMidAir)
+{
+    Play();
+    Character().SetPosition({0, 10, 0});
+    RunFor(0.3f);
+    const float start = Feet().y;
+    Fingers().SetKey(Key::Space, true);
+    EXPECT_GT(PeakWithin(0.5f), start + 1.4f);
+}
+
+TEST_F(Movement, SlidesAlongAWallAndCannotJumpUpIt)
+{
+    Play(Ledge(6));
+    Push(kForward, 1);
+    Push(Normalized({1, 0, 1}), 1);
+    EXPECT_GT(Feet().x, 4);
+
+    for (const Vec3& way : {Normalized({-1, 0, 1}), kForward}) {
+        hands.Steer(way);
+        for (int press = 0; press < 20; ++press) {
+            PressJump();
+            ASSERT_LT(PeakWithin(0.1f), Character().jumpForce + 0.1f);
+        }
+    }
+}
+
+TEST_F(Movement, JumpsOnToALedgeFromRightAgainstIt)
+{
+    Play(Ledge(1.2f));
+    Push(kForward, 1);
+    EXPECT_NEAR(Feet().y, 0, 0.02f);
+    PressJump();
+    RunFor(1);
+    EXPECT_NEAR(Feet().y, 1.2f, 0.02f);
+}
+
+TEST_F(Movement, WalksUpStairsButNotUpAHighStep)
+{
+    Play("- {template: Stairs, at: [0, 0, 3]}\n"
+         "- {template: Block, at: [0, 1, 14], size: [3, 2, 10]}\n"
+         "- {template: StairStep, at: [0, 2.5, 14], size: [3, 1, 2]}");
+    hands.Steer(kForward);
+    EXPECT_TRUE(RunUntil([] { return Feet().z > 9; }, 1.5f)) << "stairs cost no time";
+    RunFor(1.5f);
+    EXPECT_NEAR(Feet().y, 2, 0.02f);
+    EXPECT_NEAR(Feet().z, 12.35f, 0.15f);
+}
+
+TEST_F(Movement, ALadderHoldsTheCharacterAndDeliversItAtTheTop)
+{
+    Play(Ledge(4) + "- {template: Ladder, at: [0, 0, 3]}");
+    const Animator& animator = *Character().playerAnimator->animator;
+    Fingers().SetKey(Key::W, true);
+    ASSERT_TRUE(RunUntil([] { return Feet().y > 1.5f; }, 2));
+    EXPECT_EQ(Pose(), "Climb");
+    EXPECT_EQ(animator.speed, 1);
+
+    Fingers().SetKey(Key::W, false);
+    RunFrames(3);
+    const Vec3 hold = Feet();
+    PressJump();
+    RunFor(0.5f);
+    EXPECT_TRUE(IsNear(Feet(), hold));
+    EXPECT_EQ(animator.speed, 0);
+
+    Push(kForward, 1.5f);
+    EXPECT_NEAR(Feet().y, 4, 0.02f);
+    EXPECT_GT(Feet().z, 4);
+    EXPECT_EQ(Pose(), "Run");
+}
+
+TEST_F(Movement, ALadderIsCaughtAtASlant)
+{
+    Play(Ledge(4) + "- {template: Ladder, at: [2.3, 0, 3]}");
+    hands.Steer(Normalized({0.9f, 0, 1}));
+    EXPECT_GT(PeakWithin(2), 4);
+}
+
+TEST_F(Movement, FrozenItStandsStillAndOnlyTheButtonJumps)
+{
+    Play();
+    Push(kForward, 0.5f);
+    Character().isCannotMove = true;
+    RunFrames(2);
+    const Vec3 caught = Feet();
+    Fingers().SetKey(Key::Space, true);
+    RunFor(0.3f);
+    EXPECT_TRUE(IsNear(Feet(), caught));
+    EXPECT_FALSE(IsShown("Footsteps"));
+
+    PressJump();
+    EXPECT_GT(PeakWithin(0.5f), 1.5f);
+}
+
+TEST_F(Movement, TheSpotMarksTheGroundBelowAJump)
+{
+    Play(Ledge(1.2f));
+    Character().SetPosition({1, 6, 5});
+    RunFrames(2);
+    EXPECT_TRUE(IsNear(Named("Player/Spot").Position(), {1, 1.2f, 5}, 0.02f));
+}
+
+} // namespace
