@@ -1,12 +1,12 @@
+#include "engine/canvas/Button.h"
 #include "engine/canvas/UiImage.h"
 #include "game/flow/events/GameEvents.h"
+#include "game/flow/managers/RfHolder.h"
 #include "game/player/boosters/BtnBooster.h"
 #include "game/player/boosters/DirectBoosters.h"
 #include "game/player/boosters/PlayerBooster.h"
 #include "game/player/boosters/TimeCD.h"
 #include "game/player/weapons/PlayerWeapons.h"
-#include "game/flow/managers/RfHolder.h"
-#include "engine/canvas/Button.h"
 #include "tests/game/player/PlayerTest.h"
 
 #include <gmock/gmock.h>

@@ -78,6 +78,20 @@ TEST_F(Cameras, TheLensStaysClearOfWallsAndFloorWithAnyWeapon)
     EXPECT_GT(Distance(), 9) << "a fence does not stop it";
 }
 
+TEST_F(Cameras, TheViewGlidesEvenlyThroughUnevenFrames)
+{
+    Play();
+    Push(kRight, 0.5f);
+    RunFrames(10, 0.013f);
+    for (int round = 0; round < 10; ++round) {
+        for (const float frameTime : {0.011f, 0.024f, 0.007f, 0.019f}) {
+            const float before = View().Position().x;
+            RunFrames(1, frameTime);
+            ASSERT_NEAR((View().Position().x - before) / frameTime, Character().speed, 0.3f);
+        }
+    }
+}
+
 TEST_F(Cameras, TheDragStaysWithItsFingerWhenAnEarlierOneLifts)
 {
     Play();

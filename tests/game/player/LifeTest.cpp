@@ -18,8 +18,8 @@ using Life = PlayerTest;
 /// A block with that tag whose face is at z = 3.
 std::string Hazard(std::string_view tag, bool isTrigger)
 {
-    return fmt::format("- {{tag: {}, layer: Volume, at: [0, 1, 4], size: 2, BoxCollider: {{isTrigger: {}}}}}", tag,
-                       isTrigger);
+    return fmt::format("- {{tag: {}, layer: Volume, at: [0, 1, 4], size: 2, BoxCollider: {{isTrigger: {}}}}}",
+                       tag, isTrigger);
 }
 
 std::string OpenScreens()

@@ -117,16 +117,25 @@ TEST_F(Movement, JumpsOnToALedgeFromRightAgainstIt)
     EXPECT_NEAR(Feet().y, 1.2f, 0.02f);
 }
 
-TEST_F(Movement, WalksUpStairsButNotUpAHighStep)
+TEST_F(Movement, GlidesUpAFlightOfStairs)
 {
-    Play("- {template: Stairs, at: [0, 0, 3]}\n"
-         "- {template: Block, at: [0, 1, 14], size: [3, 2, 10]}\n"
-         "- {template: StairStep, at: [0, 2.5, 14], size: [3, 1, 2]}");
+    Play("- {template: Stairs, at: [0, 0, 3], repeat: {count: 2, step: [0, 2, 6]}}");
     hands.Steer(kForward);
-    EXPECT_TRUE(RunUntil([] { return Feet().z > 9; }, 1.5f)) << "stairs cost no time";
-    RunFor(1.5f);
-    EXPECT_NEAR(Feet().y, 2, 0.02f);
-    EXPECT_NEAR(Feet().z, 12.35f, 0.15f);
+    for (int frame = 0; frame < 150 && Feet().y < 3.95f; ++frame) {
+        const float before = Feet().y;
+        RunFrames(1);
+        ASSERT_GE(Feet().y, before - 0.001f) << "a dip would shake the camera";
+    }
+    EXPECT_GE(Feet().y, 3.95f);
+}
+
+TEST_F(Movement, WalksOnToALowStepAndStopsShortOfAHighOne)
+{
+    Play("- {template: StairStep, at: [0, 0.2, 6], size: [3, 0.4, 6]}\n"
+         "- {template: StairStep, at: [0, 0.7, 8], size: [3, 0.6, 2]}");
+    Push(kForward, 2);
+    EXPECT_NEAR(Feet().y, 0.4f, 0.02f);
+    EXPECT_NEAR(Feet().z, 6.35f, 0.1f);
 }
 
 TEST_F(Movement, ALadderHoldsTheCharacterAndDeliversItAtTheTop)

@@ -19,8 +19,8 @@ namespace {
 using Weapons = PlayerTest;
 
 constexpr Vec2 kUpToTheSky{0, 400};
-constexpr const char* kBossAhead =
-    "- {name: Dummy, tag: Boss, layer: Boss, at: [0, 2, 6], size: [4, 4, 1], BoxCollider: {}, Damageable: {HP: 1000}}";
+constexpr const char* kBossAhead = "- {name: Dummy, tag: Boss, layer: Boss, at: [0, 2, 6], size: [4, 4, 1], "
+                                   "BoxCollider: {}, Damageable: {HP: 1000}}";
 
 class Victim final : public Behaviour, public IDamageableShooter {
 public:
@@ -55,7 +55,8 @@ TEST_F(Weapons, APickupBringsItsModelItsControlsAndItsView)
              Case{"SpoonPickup", WeaponType::Spoon, "Convict HeldSpoon JumpButton Boosters SpoonIcon ", 0},
              Case{"RocketBazookaPickup", WeaponType::BazookaRoket,
                   "Convict HeldRocketBazooka JumpButton Boosters Crosshair RocketButton ", 1},
-             Case{"RobotPickup", WeaponType::Robot, "Robot Crosshair RobotGunButton RobotRocketButton ", 1.5f},
+             Case{"RobotPickup", WeaponType::Robot, "Robot Crosshair RobotGunButton RobotRocketButton ",
+                  1.5f},
          }) {
         SCOPED_TRACE(pickup);
         const SceneObject& placed = Place(fmt::format("- {{template: {}}}", pickup));
@@ -68,8 +69,8 @@ TEST_F(Weapons, APickupBringsItsModelItsControlsAndItsView)
         for (const char* name : {"Convict", "Robot", "HeldSpoon", "HeldFruitBazooka", "HeldRocketBazooka"})
             if (Character().Object().FindObject(name)->IsActive())
                 seen.append(name).append(" ");
-        for (const char* name : {"JumpButton", "Boosters", "SpoonIcon", "Crosshair", "FruitButton", "RocketButton",
-                                 "RobotGunButton", "RobotRocketButton"})
+        for (const char* name : {"JumpButton", "Boosters", "SpoonIcon", "Crosshair", "FruitButton",
+                                 "RocketButton", "RobotGunButton", "RobotRocketButton"})
             if (IsShown(name))
                 seen.append(name).append(" ");
         EXPECT_EQ(seen, shown);
