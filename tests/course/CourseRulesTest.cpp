@@ -1,0 +1,174 @@
+// The rules that keep a player out of dead ends, as far as they can be read off the level data.
+#include "app/App.h"
+#include "engine/data/AssetLibrary.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/nav/NavArea.h"
+#include "engine/physics/Physics.h"
+#include "game/flow/checkpoints/CheckPoint.h"
+#include "game/flow/checkpoints/CheckPointController.h"
+#include "game/flow/checkpoints/MapController.h"
+#include "game/flow/scenes/SceneIndex.h"
+#include "game/flow/screens/CheckPointUi.h"
+#include "game/player/Damageable.h"
+#include "game/player/Player.h"
+#include "game/world/bots/Bot.h"
+#include "game/world/doors/GateMove.h"
+#include "tests/support/Folders.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Scenery.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+using namespace engine;
+
+namespace {
+
+/// The course as it is loaded, before its first frame.
+class CourseRules : public testing::Test {
+protected:
+    CourseRules()
+    {
+        RunFrames(1);
+        Scenes().LoadScene(kCourseScene);
+        RunFrames(1);
+    }
+
+    template <class T>
+    static std::vector<Ref<T>> All()
+    {
+        return Scenes().FindAll<T>(Among::All);
+    }
+
+    static const auto& CheckPoints() { return Scenes().Find<CheckPointController>()->listCheckPoint; }
+    static const auto& Zones() { return Scenes().Find<MapController>()->zones; }
+
+    static const MapInfo* ZoneOf(const SceneObject& object)
+    {
+        const auto zone =
+            std::ranges::find_if(Zones(), [&](const MapInfo& info) { return object.IsWithin(*info.zone); });
+        return zone == Zones().end() ? nullptr : &*zone;
+    }
+
+    static void ShowEveryZone()
+    {
+        for (const MapInfo& info : Zones())
+            info.zone->SetActive(true);
+    }
+
+    static bool IsHazard(const Collider& collider) { return collider.Object().Tag().starts_with("Trap"); }
+
+    LogCapture log;
+    TemporaryFolder data;
+    App app{{.assetFolders = {ShippedAssets()}, .dataFolder = data.Path()}};
+};
+
+TEST_F(CourseRules, EveryAssetAndSceneLoads)
+{
+    EXPECT_NO_THROW(Assets().LoadAll());
+}
+
+TEST_F(CourseRules, CheckPointsAreNumberedHaveAPercentageAndStandOnSafeGround)
+{
+    ASSERT_GE(CheckPoints().size(), 25);
+    EXPECT_EQ(All<CheckPoint>().size(), CheckPoints().size());
+    EXPECT_EQ(Scenes().Find<CheckPointUi>()->percent.size(), CheckPoints().size());
+
+    for (int id = 0; id < std::ssize(CheckPoints()); ++id) {
+        SCOPED_TRACE(id);
+        const Vec3 place = CheckPoints()[id]->Position();
+        EXPECT_EQ(CheckPoints()[id]->ID, id);
+
+        // A skip puts the character here while the zones of the checkpoint before are still shown.
+        for (const int shown : {std::max(id - 1, 0), id}) {
+            Scenes().Find<MapController>()->LoadMap(shown);
+            EXPECT_TRUE(CastRayAtScenery(place + kUp * 0.3f, -kUp, 0.6f, kAllLayers));
+        }
+        for (const auto& collider : FindInSphere(place + kUp, 2))
+            EXPECT_FALSE(IsHazard(*collider)) << collider->Object().Path();
+        for (const auto& area : All<NavArea>()) {
+            const Vec3 offset = glm::abs(area->Object().ToLocal(place) - area->center);
+            EXPECT_FALSE(glm::all(glm::lessThan(offset, area->size / 2.0f))) << area->Object().Path();
+        }
+    }
+}
+
+TEST_F(CourseRules, ZonesStartInactiveAndHoldNothingThatMustOutlastThem)
+{
+    for (const MapInfo& info : Zones()) {
+        EXPECT_FALSE(info.zone->IsActiveSelf()) << info.zone->Path();
+        EXPECT_EQ(ZoneOf(*info.zone), &info) << info.zone->Path() << " has two ranges";
+        EXPECT_FALSE(info.zone->FindBelow<Player>(Among::All) ||
+                     info.zone->FindBelow<CheckPoint>(Among::All) ||
+                     info.zone->FindBelow<GateMove>(Among::All))
+            << info.zone->Path();
+    }
+}
+
+TEST_F(CourseRules, EveryPitHasAFloorInsideIt)
+{
+    ShowEveryZone();
+    for (const auto& pit : Scenes().FindAll<BoxCollider>()) {
+        if (!pit->HasTag("TrapTele"))
+            continue;
+        const Vec3 top = pit->Object().ToWorld(pit->center + kUp * pit->size.y / 2.0f);
+        const float depth = pit->size.y * pit->Object().Scale().y;
+        constexpr float kCharacterHeight = 1.6f;
+        EXPECT_TRUE(CastRayAtScenery(top, -kUp, depth + kCharacterHeight / 2, kAllLayers))
+            << pit->Object().Path();
+    }
+}
+
+TEST_F(CourseRules, NoTriggerStopsShotsAndOneColliderIsThePlayer)
+{
+    std::vector<std::string> players;
+    for (const auto& collider : All<Collider>()) {
+        const SceneObject& object = collider->Object();
+        const bool meetsShots = object.Layer() != Assets().ProjectInfo().layers.at("Volume");
+        EXPECT_FALSE(collider->isTrigger && object.HasTag("Untagged") && meetsShots) << object.Path();
+        if (object.HasTag("Player"))
+            players.push_back(object.Path());
+    }
+    EXPECT_THAT(players, testing::ElementsAre("Player"));
+    for (const auto& damageable : All<Damageable>())
+        EXPECT_EQ(std::ranges::count_if(
+                      damageable->Object().Components(),
+                      [](const auto& part) { return dynamic_cast<Collider*>(part.get()) != nullptr; }),
+                  1)
+            << damageable->Object().Path();
+}
+
+TEST_F(CourseRules, PatrolPointsAreFarEnoughApart)
+{
+    for (const auto& bot : All<Bot>()) {
+        EXPECT_GE(bot->posMove.size(), 2) << bot->Object().Path();
+        for (const auto& a : bot->posMove)
+            for (const auto& b : bot->posMove)
+                EXPECT_TRUE(a == b || glm::distance(a->Position(), b->Position()) > 6)
+                    << a->Path() << ", " << b->Path();
+    }
+}
+
+TEST_F(CourseRules, EverythingThatAPlayerCanMeetIsInTheCourse)
+{
+    std::set<std::string> met;
+    for (const auto& component : All<Component>()) {
+        const Component& part = *component;
+        met.insert(Types().Get(typeid(part)).name);
+    }
+    EXPECT_THAT(
+        met, testing::IsSupersetOf({"Ammobox",       "AnimLava",       "Boom",           "Boss",
+                                    "Bot",           "Bot_Cheif",      "Bot_MPolice",    "Box",
+                                    "BreakBrick",    "Buss",           "ButtonDoor",     "ButtonDoorAuto",
+                                    "Cabinet",       "Chest",          "Door",           "DoorActionBot",
+                                    "DoorAuto",      "DoorBreak",      "DoorKey",        "Door_scifi",
+                                    "Doorknob",      "EnemaStair",     "GateMove",       "Glass",
+                                    "HandleGate",    "Hellicorp",      "KeyDoor",        "Kitchen",
+                                    "LadderSwitch",  "Laser",          "LightDistance",  "LoopTrap",
+                                    "RoomPolice",    "SpawnFireBall",  "TrapCanNotSkip", "TriggerCloseDoor",
+                                    "TriggerSoound", "VerticalLadder", "Weapon",         "Wind",
+                                    "WoodenTrap",    "Zone6"}));
+}
+
+} // namespace
