@@ -35,20 +35,23 @@ void UiSettingMusic::OnFirstFrame()
     btnMussic->onClick.Add(*this, [this] { SetStatusMusic(); });
     btnSfx->onClick.Add(*this, [this] { SetStatusSfx(); });
     btnVibrate->onClick.Add(*this, [this] { SetStatusVibrate(); });
+
+    // The audio manager outlives this screen, so a second play-through may start muted.
+    ShowSoundSwitches();
 }
 
 void UiSettingMusic::SetStatusMusic()
 {
     PlayClick();
     AudioManager::Instance()->ToggleMusic();
-    ShowSwitch(*onMusic, *offMusic, AudioManager::Instance()->IsMusicOn());
+    ShowSoundSwitches();
 }
 
 void UiSettingMusic::SetStatusSfx()
 {
     PlayClick();
     AudioManager::Instance()->ToggleSfx();
-    ShowSwitch(*onSfx, *offSfx, AudioManager::Instance()->IsSfxOn());
+    ShowSoundSwitches();
 }
 
 void UiSettingMusic::SetStatusVibrate()
@@ -58,6 +61,12 @@ void UiSettingMusic::SetStatusVibrate()
         engine::Device().Vibrate();
     isVibrate = !isVibrate;
     ShowSwitch(*onVibrate, *offVibrate, !isVibrate);
+}
+
+void UiSettingMusic::ShowSoundSwitches()
+{
+    ShowSwitch(*onMusic, *offMusic, AudioManager::Instance()->IsMusicOn());
+    ShowSwitch(*onSfx, *offSfx, AudioManager::Instance()->IsSfxOn());
 }
 
 } // namespace tarnvault

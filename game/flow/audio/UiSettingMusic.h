@@ -32,6 +32,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void ShowSoundSwitches();
 };
 
 } // namespace tarnvault
