@@ -19,7 +19,8 @@ TEST_F(CheckPointRoad, SavesCelebratesPausesAndReportsInThatOrder)
     RunTo(PlaceOf(1));
 
     const auto diary = TakeDiary();
-    EXPECT_THAT(diary, HasInOrder({"map 1 saved 1", "sound SfxCheckPoint", "event AdsInter_CallShow check_point_completed",
+    EXPECT_THAT(diary, HasInOrder({"map 1 saved 1", "sound SfxCheckPoint",
+                                   "event AdsInter_CallShow check_point_completed",
                                    "event check_point_completed 1", "event check_point_completed_1 1"}));
     EXPECT_NEAR(Character().Position().z, PlaceOf(1).z - 1.5f, 0.2f);
     EXPECT_TRUE(Named("Late").IsActive());
@@ -52,8 +53,9 @@ TEST_F(CheckPointRoad, SentenceTellsTheProgress)
     PlayCourse({{"c_p", 1}});
     auto& screen = Named<CheckPointUi>("CheckPointUi");
     screen.percent = {0, 12.3f};
-    for (const auto& [sentence, shown] : {std::pair{"(n) done, (100-n) left, (n)!", "12.3% done, 87.7% left, 12.3%!"},
-                                          std::pair{"Go (on)", "Go (on)"}}) {
+    for (const auto& [sentence, shown] :
+         {std::pair{"(n) done, (100-n) left, (n)!", "12.3% done, 87.7% left, 12.3%!"},
+          std::pair{"Go (on)", "Go (on)"}}) {
         screen.sentences = {sentence};
         screen.ShowText();
         EXPECT_EQ(screen.txMessage->Content(), shown);

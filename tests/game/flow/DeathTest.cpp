@@ -11,7 +11,8 @@ protected:
     /// Starts on checkpoint 2 and runs into a trap with that tag.
     void RunIntoTrap(const std::string& tag)
     {
-        PlayCourse({{"c_p", 2}, {"rate", 5}}, "[{template: Trigger, tag: " + tag + ", at: [4, 0, 20], size: 2}]");
+        PlayCourse({{"c_p", 2}, {"rate", 5}},
+                   "[{template: Trigger, tag: " + tag + ", at: [4, 0, 20], size: 2}]");
         RunTo({4, 0, 20});
         ASSERT_TRUE(Character().isDie);
         EXPECT_FALSE(IsShown("Hud"));
@@ -35,7 +36,8 @@ TEST_F(DeathRoad, OfferComesAfterTwoSecondsAndDecliningLeadsToTheReplay)
         bool staysDead;
     };
     for (const auto [tag, screen, decline, staysDead] :
-         {Case{"Trap", "ReviveUi", "ReviveDecline", true}, Case{"TrapTele", "CheckPointSkipUi", "SkipDecline", false}}) {
+         {Case{"Trap", "ReviveUi", "ReviveDecline", true},
+          Case{"TrapTele", "CheckPointSkipUi", "SkipDecline", false}}) {
         SCOPED_TRACE(tag);
         RunIntoTrap(tag);
         Named<Doorknob>("GateKnob").isOpen = true;
@@ -52,7 +54,8 @@ TEST_F(DeathRoad, OfferComesAfterTwoSecondsAndDecliningLeadsToTheReplay)
         TakeDiary();
         AllowInterstitial();
         Tap("ReplayButton");
-        EXPECT_THAT(TakeDiary(), HasInOrder({"sound SfxClickButton", "replay 2", "event AdsInter_CallShow replay", "event replay 2"}));
+        EXPECT_THAT(TakeDiary(), HasInOrder({"sound SfxClickButton", "replay 2",
+                                             "event AdsInter_CallShow replay", "event replay 2"}));
         WatchAdvertisement();
         ExpectPlayGoesOnAt(PlaceOf(2));
         EXPECT_FALSE(Named<Doorknob>("GateKnob").isOpen);
@@ -68,7 +71,8 @@ TEST_F(DeathRoad, ReviveIsOnTheSpotBehindAShield)
     RunFor(1);
 
     const auto diary = TakeDiary();
-    EXPECT_THAT(diary, HasInOrder({"sound SfxClickButton", "event AdsReward_CallShow revive", "sound SfxShield", "event revive 2"}));
+    EXPECT_THAT(diary, HasInOrder({"sound SfxClickButton", "event AdsReward_CallShow revive",
+                                   "sound SfxShield", "event revive 2"}));
     EXPECT_THAT(diary, Contains("replay 2").Times(0));
     ExpectPlayGoesOnAt(fallen);
     EXPECT_TRUE(Character().Damageable->HasSheild);
@@ -79,14 +83,16 @@ TEST_F(DeathRoad, SkipCompletesTheNextCheckPoint)
     RunIntoTrap("TrapTele");
     Tap("SkipButton");
     WatchAdvertisement();
-    EXPECT_THAT(TakeDiary(), HasInOrder({"event AdsReward_CallShow skip", "sound SfxClickButton", "event skip 3", "map 3 saved 3"}));
+    EXPECT_THAT(TakeDiary(), HasInOrder({"event AdsReward_CallShow skip", "sound SfxClickButton",
+                                         "event skip 3", "map 3 saved 3"}));
     Tap("ContinueButton");
     ExpectPlayGoesOnAt(PlaceOf(3));
 }
 
 TEST_F(DeathRoad, AnAdvertisementClosedEarlyLeavesTheOfferOpen)
 {
-    for (const auto& [tag, offer] : {std::pair{"Trap", "ReviveButton"}, std::pair{"TrapTele", "SkipButton"}}) {
+    for (const auto& [tag, offer] :
+         {std::pair{"Trap", "ReviveButton"}, std::pair{"TrapTele", "SkipButton"}}) {
         RunIntoTrap(tag);
         Tap(offer);
         Tap("AdClose");

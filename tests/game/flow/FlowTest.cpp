@@ -115,8 +115,9 @@ void FlowTest::LaunchOnCourse(const Save& save, const std::string& room)
     std::string course = kCourse;
     std::string list;
     for (int id = 0; id <= kLastCheckPoint; ++id) {
-        course += fmt::format("- {{name: CheckPoint{0}, template: {1}, at: [0, 0, {2}], CheckPoint: {{ID: {0}}}}}\n",
-                              id, id == 1 ? "WalledCheckPoint" : "CheckPoint", PlaceOf(id).z);
+        course += fmt::format(
+            "- {{name: CheckPoint{0}, template: {1}, at: [0, 0, {2}], CheckPoint: {{ID: {0}}}}}\n", id,
+            id == 1 ? "WalledCheckPoint" : "CheckPoint", PlaceOf(id).z);
         list += fmt::format("CheckPoint{}, ", id);
     }
     course += "- {name: Progress, CheckPointController: {listCheckPoint: [" + list + "]}}\n";

@@ -23,16 +23,20 @@ TEST_F(Interface, EveryButtonIsOnTheScreenAndClearOfTheBanner)
 {
     debug = true;
     PlayCourse();
-    for (const char* screen : {"RatingPanel", "ShopUi", "SettingSoundUi", "CheckPointUi", "CanNotSkipPanel", "ReviveUi", "CheckPointSkipUi", "LoseUi", "WinUi", "WifiUi"})
+    for (const char* screen : {"RatingPanel", "ShopUi", "SettingSoundUi", "CheckPointUi", "CanNotSkipPanel",
+                               "ReviveUi", "CheckPointSkipUi", "LoseUi", "WinUi", "WifiUi"})
         Named(screen).Send("Show");
 
-    for (const engine::Vec2& screen : {engine::Vec2(1024, 768), engine::Vec2(1280, 720), engine::Vec2(1680, 720)}) {
+    for (const engine::Vec2& screen :
+         {engine::Vec2(1024, 768), engine::Vec2(1280, 720), engine::Vec2(1680, 720)}) {
         engine::Device().SetScreenSize(screen);
         RunFor(1);
         for (const auto& button : Named("Interface").FindAllBelow<engine::Button>(engine::Among::All)) {
             const engine::Rect rect = engine::ScreenRectOf(button->Object());
-            const bool isOverBanner = rect.min.y < 44 && rect.min.x < screen.x / 2 + 210 && rect.max.x > screen.x / 2 - 210;
-            const bool isOnScreen = rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= screen.x && rect.max.y <= screen.y;
+            const bool isOverBanner =
+                rect.min.y < 44 && rect.min.x < screen.x / 2 + 210 && rect.max.x > screen.x / 2 - 210;
+            const bool isOnScreen =
+                rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= screen.x && rect.max.y <= screen.y;
             EXPECT_TRUE(isOnScreen && !isOverBanner) << button->Object().Path() << " at width " << screen.x;
         }
     }
@@ -182,10 +186,10 @@ TEST_F(Interface, ClockBringsAnImpossibleTimeIntoRange)
         Save stored;
         const char* aSecondLater;
     };
-    for (auto [stored, aSecondLater] : {Case{{{"timeSecond", 30}}, "0:01"},
-                                         Case{{{"timeMinutes", -3}, {"timeSecond", -8}}, "0:01"},
-                                         Case{{{"timeMinutes", 2}, {"timeSecond", INT_MAX}}, "3:00"},
-                                         Case{{{"timeMinutes", INT_MAX}, {"timeSecond", 59}}, "2147483647:59"}}) {
+    for (auto [stored, aSecondLater] :
+         {Case{{{"timeSecond", 30}}, "0:01"}, Case{{{"timeMinutes", -3}, {"timeSecond", -8}}, "0:01"},
+          Case{{{"timeMinutes", 2}, {"timeSecond", INT_MAX}}, "3:00"},
+          Case{{{"timeMinutes", INT_MAX}, {"timeSecond", 59}}, "2147483647:59"}}) {
         stored["rate"] = 5;
         PlayCourse(stored);
         RunFor(1);
@@ -197,7 +201,8 @@ TEST_F(Interface, DebugToolsJumpBetweenCheckPointsAndEndTheAdvertisements)
 {
     debug = true;
     PlayCourse({{"c_p", 3}});
-    for (const auto& [button, place] : {std::pair{"PreviousTeleButton", 3}, {"NextTeleButton", 1}, {"PreviousTeleButton", 0}}) {
+    for (const auto& [button, place] :
+         {std::pair{"PreviousTeleButton", 3}, {"NextTeleButton", 1}, {"PreviousTeleButton", 0}}) {
         Tap(button);
         EXPECT_TRUE(IsNear(Character().Position(), PlaceOf(place), 0.05f)) << button;
         EXPECT_EQ(Profile().checkPoint, 3);

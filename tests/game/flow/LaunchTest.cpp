@@ -21,10 +21,11 @@ TEST_F(LaunchRoad, LeadsThroughTheServicesAndAnAdvertisementToTheSavedCheckPoint
     EXPECT_EQ(engine::Device().TargetFrameRate(), 60);
 
     AwaitCourse();
-    EXPECT_THAT(TakeDiary(),
-                HasInOrder({"sound MusicDefault", "user_property is_developer true", "event AdsAOA_CallShow none",
-                            "attribution ad_revenue LocalMediation USD android-app-open LocalMediation AppOpen",
-                            "attribution ad_revenue LocalMediation USD android-banner LocalMediation Banner"}));
+    EXPECT_THAT(
+        TakeDiary(),
+        HasInOrder({"sound MusicDefault", "user_property is_developer true", "event AdsAOA_CallShow none",
+                    "attribution ad_revenue LocalMediation USD android-app-open LocalMediation AppOpen",
+                    "attribution ad_revenue LocalMediation USD android-banner LocalMediation Banner"}));
     EXPECT_EQ(GameManager::Instance()->GameConfig->inter_interval, 42);
     EXPECT_EQ(AdManager::Instance()->adsConfig.interAdsIntervalTime, 42);
 
@@ -60,7 +61,8 @@ TEST_F(LaunchRoad, BringsAnImpossibleSaveIntoRange)
         int stored;
         int checkPoint;
     };
-    for (const auto [stored, checkPoint] : {Case{-1, 0}, Case{257, kLastCheckPoint}, Case{INT_MAX, kLastCheckPoint}}) {
+    for (const auto [stored, checkPoint] :
+         {Case{-1, 0}, Case{257, kLastCheckPoint}, Case{INT_MAX, kLastCheckPoint}}) {
         PlayCourse({{"c_p", stored}, {"wa", stored}, {"rate", 5}});
         EXPECT_EQ(Profile().checkPoint, checkPoint);
         EXPECT_TRUE(IsNear(Character().Position(), PlaceOf(checkPoint), 0.05f));

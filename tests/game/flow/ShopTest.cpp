@@ -9,7 +9,10 @@ namespace {
 
 class Shop : public FlowTest {
 protected:
-    static std::string Outfit() { return engine::Assets().Find<engine::Material>("Skin")->mainTexture->Name(); }
+    static std::string Outfit()
+    {
+        return engine::Assets().Find<engine::Material>("Skin")->mainTexture->Name();
+    }
     static std::string Balance() { return Named<engine::Text>("Balance").Content(); }
 
     static std::string ButtonsOf(const std::string& card)
@@ -76,7 +79,8 @@ TEST_F(Shop, EveryPriceTagTellsTheTruePrice)
         if (item->itemType != ItemShop::ItemType::buy)
             continue;
         ++tags;
-        EXPECT_EQ(Named<engine::Text>(item->Object().Name() + "/BuyButton/Caption").Content(), std::to_string(item->coin));
+        EXPECT_EQ(Named<engine::Text>(item->Object().Name() + "/BuyButton/Caption").Content(),
+                  std::to_string(item->coin));
     }
     EXPECT_GT(tags, 0);
 }
