@@ -38,8 +38,9 @@ void NavAgent::Describe(Fields<NavAgent>& fields)
     fields.Optional("speed", &NavAgent::speed);
     fields.Optional("turnSpeed", &NavAgent::turnSpeed);
     fields.Optional("radius", &NavAgent::radius);
+    fields.Optional("stopWithin", &NavAgent::stopWithin);
     fields.Check("no measure may be negative", [](const NavAgent& agent) {
-        return agent.speed >= 0 && agent.turnSpeed >= 0 && agent.radius >= 0;
+        return agent.speed >= 0 && agent.turnSpeed >= 0 && agent.radius >= 0 && agent.stopWithin >= 0;
     });
 }
 
@@ -55,7 +56,7 @@ void NavAgent::OnDisabled()
 
 void NavAgent::Walk(float seconds)
 {
-    if (!destination || speed * seconds <= 0)
+    if (!destination || speed * seconds <= 0 || distance(Position(), *destination) < stopWithin)
         return;
     const Vec3 start = Position();
     const NavMesh* mesh = The<Navigation>().MeshAt(start);

@@ -14,6 +14,7 @@ public:
     float speed = 3.5f;
     float turnSpeed = 540; ///< Degrees a second.
     float radius = 0.5f;   ///< Walking agents keep this clear of each other.
+    float stopWithin = 0;  ///< It halts this far from its destination.
 
     std::optional<Vec3> Destination() const { return destination; }
 
