@@ -10,15 +10,6 @@ namespace {
 using engine::Behaviour;
 using engine::Ref;
 
-/// The class's name with its namespaces, joined by dots.
-std::string FullName(const SingletonClass& type)
-{
-    std::string name = engine::TypeName(type.type);
-    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at))
-        name.replace(at, 2, ".");
-    return name;
-}
-
 std::vector<Ref<Behaviour>> InstancesAmong(std::vector<Ref<Behaviour>> behaviours, const SingletonClass& type)
 {
     std::erase_if(behaviours, [&](const auto& behaviour) { return !type.includes(*behaviour); });
@@ -32,7 +23,7 @@ std::vector<Ref<Behaviour>> ActiveInstances(const SingletonClass& type)
 
 Ref<Behaviour> CreateFromTemplate(const SingletonClass& type)
 {
-    const std::string name = FullName(type);
+    const std::string name = engine::DottedTypeName(type.type);
     if (!type.attribute) {
         engine::LogError("{0}class does not have SingletonAttribute ! Please add SingletonAttribute for {0}",
                          name);
@@ -76,7 +67,7 @@ Ref<Behaviour> SingletonClass::Resolve() const
     if (instances.size() > 1)
         engine::LogWarning("There is more than one instance of Singleton of type \"{}\". Keeping the first. "
                            "Destroying the others.",
-                           FullName(*this));
+                           engine::DottedTypeName(type));
     for (const auto& other : std::span(instances).subspan(1))
         if (other)
             engine::Scenes().DestroyNow(other->Object());

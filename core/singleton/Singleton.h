@@ -39,6 +39,12 @@ public:
     /// None until a `T` has woken, and again once it is destroyed. Never searches and never creates.
     static engine::Ref<T> Instance() { return _instance; }
 
+    static void DescribeStatics(engine::Fields<T>& fields)
+    {
+        fields.StaticProperty("Instance", Instance);
+        fields.PrivateStaticField("_instance", Instance);
+    }
+
     /// The manager's start-up. A surplus copy never gets it.
     virtual void Init() = 0;
 

@@ -162,6 +162,19 @@ Ref<SceneObject> AssetLibrary::FindTemplate(std::string_view name)
     return static_cast<SceneObject&>(*loaded.at(definition));
 }
 
+std::vector<Ref<Entity>> AssetLibrary::FindAt(std::string_view path)
+{
+    std::vector<Ref<Entity>> found;
+    for (const TypeInfo& type : Types().All())
+        if (type.kind == TypeInfo::Kind::Asset && path.starts_with(type.location))
+            for (const auto& [name, definition] : IndexOf(type.location))
+                if (path == type.location || path == fmt::format("{}/{}", type.location, name))
+                    found.emplace_back(LoadAsset(type, *definition, name));
+    if (const Ref<SceneObject> object = FindTemplate(path))
+        found.emplace_back(object);
+    return found;
+}
+
 std::vector<std::unique_ptr<SceneObject>> AssetLibrary::Build(const Node& list, bool seesScene)
 {
     // Under one holder, the objects of the list can find one another by name.

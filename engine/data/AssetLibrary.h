@@ -50,6 +50,10 @@ public:
     /// This is the resources folder.
     Ref<SceneObject> FindTemplate(std::string_view name);
 
+    /// What lies at `path`: a folder's assets in order of name ("materials"), one asset ("materials/Brick")
+    /// or the template of that name.
+    std::vector<Ref<Entity>> FindAt(std::string_view path);
+
     /// Builds a list of objects, ready for `World::Add`. `list` must outlive the library.
     std::vector<std::unique_ptr<SceneObject>> Build(const Node& list, bool seesScene = false);
 

@@ -73,6 +73,11 @@ void ReadPlain(const Node& node, int& value)
     ReadNumber(node, value, "a whole number");
 }
 
+void ReadPlain(const Node& node, std::int64_t& value)
+{
+    ReadNumber(node, value, "a whole number");
+}
+
 void ReadPlain(const Node& node, float& value)
 {
     ReadNumber(node, value, "a number");

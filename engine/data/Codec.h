@@ -13,6 +13,7 @@ namespace engine {
 
 void ReadPlain(const Node& node, bool& value);
 void ReadPlain(const Node& node, int& value);
+void ReadPlain(const Node& node, std::int64_t& value);
 void ReadPlain(const Node& node, float& value);
 void ReadPlain(const Node& node, double& value);
 void ReadPlain(const Node& node, std::string& value);
@@ -84,8 +85,11 @@ struct Codec<std::vector<V>> {
     static void Copy(const std::vector<V>& from, std::vector<V>& to, const CloneMap& clones)
     {
         to.clear();
-        for (const V& item : from)
-            Codec<V>::Copy(item, to.emplace_back(), clones);
+        for (const V& item : from) {
+            V copy{};
+            Codec<V>::Copy(item, copy, clones);
+            to.push_back(std::move(copy));
+        }
     }
 };
 

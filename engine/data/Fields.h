@@ -1,18 +1,8 @@
 #pragma once
 
-#include "engine/data/Codec.h"
+#include "engine/data/WriteValue.h"
 
 namespace engine {
-
-/// True for a class with a `static void Describe(Fields<T>&)` of its own.
-template <class T>
-concept Described = requires(Fields<T>& fields)
-{
-    T::Describe(fields);
-};
-
-template <class T>
-const Description& DescriptionOf();
 
 template <class V>
 inline constexpr ValueType kValueType{
@@ -23,6 +13,7 @@ inline constexpr ValueType kValueType{
     [](const void* from, void* to, const CloneMap& clones) {
         Codec<V>::Copy(*static_cast<const V*>(from), *static_cast<V*>(to), clones);
     },
+    [](const void* value, JsonWriter& json) { WriteValue(*static_cast<const V*>(value), json); },
     [](const void* value) { return std::any(*static_cast<const V*>(value)); },
     [](void* value, const std::any& from) { *static_cast<V*>(value) = std::any_cast<const V&>(from); },
 };
@@ -85,7 +76,44 @@ public:
              }});
     }
 
+    /// Lets a getter, and a setter if there is one, be called by name. Data and clones do not see it.
+    template <class Getter, class Setter = std::nullptr_t>
+    void Property(std::string_view name, Getter get, Setter set = nullptr)
+    {
+        using V = std::remove_cvref_t<std::invoke_result_t<Getter, T&>>;
+        MemberInfo& member =
+            description.members.emplace_back(MemberInfo{std::string(name), MemberKind::Property});
+        member.get = [get](void* owner) { return std::any(std::invoke(get, *static_cast<T*>(owner))); };
+        if constexpr (!std::is_null_pointer_v<Setter>)
+            member.set = [set](void* owner, const std::any& value) {
+                std::invoke(set, *static_cast<T*>(owner), std::any_cast<const V&>(value));
+            };
+    }
+
+    // Static members through which an object of the class is reached. A base class that gives each of its
+    // subclasses one lists it in a `static void DescribeStatics(Fields<T>&)`.
+    using Reach = Ref<T> (*)();
+    void StaticProperty(std::string_view name, Reach get)
+    {
+        AddStatic(name, MemberKind::Property, Access::Public, get);
+    }
+    void StaticField(std::string_view name, Reach get)
+    {
+        AddStatic(name, MemberKind::Field, Access::Public, get);
+    }
+    void PrivateStaticField(std::string_view name, Reach get)
+    {
+        AddStatic(name, MemberKind::Field, Access::NonPublic, get);
+    }
+
 private:
+    void AddStatic(std::string_view name, MemberKind kind, Access access, Reach get)
+    {
+        description.members.push_back({std::string(name), kind, access, true,
+                                       [get](void*) { return get() ? std::any(get()) : std::any(); }});
+        description.locate = [](const std::any& ref) -> void* { return &*std::any_cast<const Ref<T>&>(ref); };
+    }
+
     template <class V, class Owner>
     void Add(std::string_view name, bool isRequired, V Owner::*member)
     {
@@ -103,10 +131,11 @@ const Description& DescriptionOf()
 {
     static const Description description = [] {
         Description made;
-        if constexpr (Described<T>) {
-            Fields<T> fields(made);
+        [[maybe_unused]] Fields<T> fields(made);
+        if constexpr (Described<T>)
             T::Describe(fields);
-        }
+        if constexpr (requires { T::DescribeStatics(fields); })
+            T::DescribeStatics(fields);
         return made;
     }();
     return description;

@@ -1,5 +1,7 @@
 #include "engine/data/TypeInfo.h"
 
+#include "engine/data/WriteValue.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -62,6 +64,16 @@ void Description::Copy(const void* from, void* to, const CloneMap& clones) const
         field.type->copy(field.locate(const_cast<void*>(from)), field.locate(to), clones);
 }
 
+void Description::Write(const void* owner, JsonWriter& json) const
+{
+    json.BeginRecord();
+    for (const FieldInfo& field : fields) {
+        json.Key(field.name);
+        field.type->write(field.locate(const_cast<void*>(owner)), json);
+    }
+    json.End();
+}
+
 void Description::Inherit(const Description& base, const std::type_info& baseType, void* (*upcast)(void*))
 {
     bases.push_back(&baseType);
@@ -74,6 +86,16 @@ void Description::Inherit(const Description& base, const std::type_info& baseTyp
     for (const CheckInfo& check : base.checks)
         checks.push_back(
             {check.problem, [&check, upcast](void* owner) { return check.holds(upcast(owner)); }});
+    for (const MemberInfo& member : base.members) {
+        if (member.isStatic)
+            continue;
+        MemberInfo& own = members.emplace_back(member);
+        own.get = [&member, upcast](void* owner) { return member.get(upcast(owner)); };
+        if (member.set)
+            own.set = [&member, upcast](void* owner, const std::any& value) {
+                member.set(upcast(owner), value);
+            };
+    }
     for (const OperationInfo& operation : base.operations) {
         const auto prepare = [&operation, upcast](const Node* argument) {
             return [call = operation.prepare(argument), upcast](void* owner) { call(upcast(owner)); };
@@ -87,6 +109,19 @@ std::string TypeName(const std::type_info& type)
     const std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
     return name ? name.get() : type.name();
+}
+
+std::string DottedTypeName(const std::type_info& type)
+{
+    std::string name = TypeName(type);
+    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at))
+        name.replace(at, 2, ".");
+    return name;
+}
+
+void RefuseToWrite(const std::type_info& type)
+{
+    throw DataError(fmt::format("JSON: a value of type {} cannot be written", TypeName(type)));
 }
 
 } // namespace engine

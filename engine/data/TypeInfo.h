@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class JsonWriter;
 class SceneObject;
 
 /// What references in data are resolved against: the object whose field is being read, if any.
@@ -26,6 +27,7 @@ struct ValueType {
     const std::type_info& id;
     void (*read)(const Node& node, void* value, const ReadContext& context);
     void (*copy)(const void* from, void* to, const CloneMap& clones);
+    void (*write)(const void* value, JsonWriter& json);
     std::any (*get)(const void* value);
     void (*set)(void* value, const std::any& from); ///< Throws `std::bad_any_cast` on another type.
 };
@@ -35,6 +37,19 @@ struct FieldInfo {
     bool isRequired = false;
     const ValueType* type = nullptr;
     std::function<void*(void* owner)> locate;
+};
+
+enum class MemberKind { Field, Property };
+enum class Access { Public, NonPublic };
+
+/// A value that can be read, and perhaps written, by its name. A static one ignores `owner`.
+struct MemberInfo {
+    std::string name;
+    MemberKind kind = MemberKind::Field;
+    Access access = Access::Public;
+    bool isStatic = false;
+    std::function<std::any(void* owner)> get;
+    std::function<void(void* owner, const std::any& value)> set; ///< Empty when it can only be read.
 };
 
 /// Something that data or a named message can ask a component to do.
@@ -58,6 +73,10 @@ struct Description {
     std::vector<OperationInfo> operations;
     std::vector<CheckInfo> checks;
     std::vector<const std::type_info*> bases;
+    std::vector<MemberInfo> members; ///< The properties and the static members.
+
+    /// The `owner` that the value of one of the static members refers to.
+    void* (*locate)(const std::any& ref) = nullptr;
 
     const FieldInfo* FindField(std::string_view name) const;
     const OperationInfo* FindOperation(std::string_view name) const;
@@ -71,6 +90,7 @@ struct Description {
     void Check(const Node& where, void* owner) const;
 
     void Copy(const void* from, void* to, const CloneMap& clones) const;
+    void Write(const void* owner, JsonWriter& json) const;
     void Inherit(const Description& base, const std::type_info& baseType, void* (*upcast)(void*));
 };
 
@@ -87,6 +107,13 @@ struct TypeInfo {
     std::unique_ptr<Entity> (*create)() = nullptr;
 };
 
+/// What one folder of the code has registered, in the order of registration.
+struct ModuleInfo {
+    std::string name;
+    std::vector<const TypeInfo*> types;
+    std::vector<std::string> resources;
+};
+
 inline void* AddressOf(Entity& entity)
 {
     return dynamic_cast<void*>(&entity);
@@ -94,5 +121,8 @@ inline void* AddressOf(Entity& entity)
 
 /// A C++ type's name as written in source, with its namespaces.
 std::string TypeName(const std::type_info& type);
+
+/// The same with dots between the namespaces.
+std::string DottedTypeName(const std::type_info& type);
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+#include <algorithm>
+
 namespace engine {
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const
@@ -24,6 +26,18 @@ const TypeInfo& TypeRegistry::Get(const std::type_info& id) const
     return *type;
 }
 
+const ModuleInfo* TypeRegistry::FindModule(std::string_view name) const
+{
+    const auto found = std::ranges::find(modules, name, &ModuleInfo::name);
+    return found == modules.end() ? nullptr : &*found;
+}
+
+ModuleInfo& TypeRegistry::CurrentModule()
+{
+    const auto found = std::ranges::find(modules, module, &ModuleInfo::name);
+    return found == modules.end() ? modules.emplace_back(ModuleInfo{module}) : *found;
+}
+
 void TypeRegistry::Insert(std::string_view name, TypeInfo::Kind kind, std::string_view location,
                           const std::type_info& id, const Description& description,
                           std::unique_ptr<Entity> (*create)())
@@ -32,6 +46,7 @@ void TypeRegistry::Insert(std::string_view name, TypeInfo::Kind kind, std::strin
         throw std::logic_error("two types are registered as " + std::string(name));
     types.push_back({std::string(name), module, kind, std::string(location), &id, &description, create});
     const TypeInfo& type = types.back();
+    CurrentModule().types.push_back(&type);
     byName.emplace(type.name, &type);
     byId.emplace(id.name(), &type);
 }

@@ -12,6 +12,9 @@ public:
     /// The module that the types added from now on belong to.
     void BeginModule(std::string_view name) { module = name; }
 
+    /// Lists a template that belongs to the current module's own code.
+    void AddResource(std::string_view name) { CurrentModule().resources.emplace_back(name); }
+
     template <class T>
     void AddComponent(std::string_view name)
     {
@@ -33,6 +36,8 @@ public:
     const TypeInfo& Get(const std::type_info& id) const;
 
     const std::deque<TypeInfo>& All() const { return types; }
+    const std::deque<ModuleInfo>& Modules() const { return modules; }
+    const ModuleInfo* FindModule(std::string_view name) const;
 
 private:
     template <class T>
@@ -49,7 +54,10 @@ private:
                 const std::type_info& id, const Description& description,
                 std::unique_ptr<Entity> (*create)());
 
+    ModuleInfo& CurrentModule();
+
     std::string module;
+    std::deque<ModuleInfo> modules;
     std::deque<TypeInfo> types;
     std::map<std::string_view, const TypeInfo*> byName;
     std::map<std::string_view, const TypeInfo*> byId;

@@ -30,6 +30,7 @@ void DeviceProfile::Describe(Fields<DeviceProfile>& fields)
 {
     fields.Optional("platform", &DeviceProfile::platform);
     fields.Optional("identifier", &DeviceProfile::identifier);
+    fields.Optional("locale", &DeviceProfile::locale);
     fields.Optional("dotsPerInch", &DeviceProfile::dotsPerInch);
     fields.Optional("reachability", &DeviceProfile::reachability);
     fields.Optional("opensBrowser", &DeviceProfile::opensBrowser);

@@ -15,6 +15,7 @@ enum class Reachability { None, CarrierData, LocalNetwork };
 struct DeviceProfile {
     Platform platform = Platform::Android;
     std::string identifier = "com.zorvik.tarnvault";
+    std::string locale = "en_US";
     float dotsPerInch = 160;
     Reachability reachability = Reachability::LocalNetwork;
     bool opensBrowser = false;

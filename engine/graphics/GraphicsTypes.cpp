@@ -7,6 +7,7 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Particles.h"
 #include "engine/graphics/Sky.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/Trail.h"
 
@@ -25,6 +26,7 @@ void RegisterGraphicsTypes(TypeRegistry& types)
     types.AddComponent<Light>("Light");
     types.AddComponent<Mesh>("Mesh");
     types.AddComponent<Particles>("Particles");
+    types.AddComponent<SpriteRenderer>("SpriteRenderer");
     types.AddComponent<Trail>("Trail");
 }
 

@@ -12,6 +12,7 @@ class Light;
 class Mesh;
 class Particles;
 class SkyMaterial;
+class SpriteRenderer;
 class Texture;
 class Trail;
 
@@ -23,6 +24,7 @@ public:
     Roster<Mesh> meshes;
     Roster<Light> lights;
     Roster<Particles> emitters;
+    Roster<SpriteRenderer> sprites;
     Roster<Trail> trails;
     std::vector<Camera*> cameras; ///< In the order in which they were switched on.
     Ref<SkyMaterial> sky;

@@ -3,9 +3,12 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Sky.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/SceneObject.h"
+
+#include <algorithm>
 
 namespace host {
 namespace {
@@ -89,6 +92,7 @@ void SceneRenderer::Gather(const engine::Stage& stage, const Shot& shot)
 {
     for (const engine::Mesh* mesh : stage.meshes)
         Gather(*mesh, shot);
+    GatherSprites(stage, shot.view);
     for (const engine::Particles* emitter : stage.emitters)
         Gather(*emitter, shot.view);
     for (const engine::Trail* trail : stage.trails)
@@ -169,6 +173,16 @@ void SceneRenderer::Gather(const engine::Particles& emitter, const View& view)
         (look.color.a < 1 ? seeThrough : opaque)
             .Add(style, distance, solid.Dressed({.glow = emitter.glow}, look.color, lamplight));
     }
+}
+
+void SceneRenderer::GatherSprites(const engine::Stage& stage, const View& view)
+{
+    spritesFarFirst.assign(stage.sprites.begin(), stage.sprites.end());
+    std::ranges::sort(spritesFarFirst, {}, [&](const engine::SpriteRenderer* sprite) {
+        return std::pair(-glm::distance(sprite->Position(), view.eye), sprite->Id());
+    });
+    for (const engine::SpriteRenderer* sprite : spritesFarFirst)
+        sprites.Add(*sprite);
 }
 
 void SceneRenderer::DrawPasses(glm::ivec2 pixelSize)

@@ -36,6 +36,7 @@ private:
     void Gather(const engine::Particles& emitter, const View& view);
     Shading ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, float pixels,
                       const Shot& shot) const;
+    void GatherSprites(const engine::Stage& stage, const View& view);
     void DrawPasses(glm::ivec2 pixelSize);
 
     TextureStore textures;
@@ -44,6 +45,7 @@ private:
     SolidPainter solids;
     SkyPainter sky;
     SpritePainter sprites;
+    std::vector<const engine::SpriteRenderer*> spritesFarFirst;
     Queue casters{Queue::Order::NearFirst};
     Queue opaque{Queue::Order::NearFirst};
     Queue seeThrough{Queue::Order::FarFirst};

@@ -1,6 +1,8 @@
 #include "host/scene/SpritePainter.h"
 
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Trail.h"
+#include "engine/scene/SceneObject.h"
 #include "host/scene/Lighting.h"
 
 namespace host {
@@ -102,6 +104,17 @@ void SpritePainter::Add(const View& view, const engine::Trail& trail)
     };
     for (std::size_t i = 1; i < points.size(); ++i)
         AddQuad(edge(i - 1, -1), edge(i - 1, 1), edge(i, -1), edge(i, 1));
+}
+
+void SpritePainter::Add(const engine::SpriteRenderer& renderer)
+{
+    const auto corner = [&](float x, float y) {
+        return Vertex{renderer.Object().ToWorld({x / 2, y / 2, 0}),
+                      {x, y},
+                      static_cast<float>(renderer.sprite),
+                      Premultiplied(renderer.color.ToVector(), false)};
+    };
+    AddQuad(corner(-1, -1), corner(1, -1), corner(-1, 1), corner(1, 1));
 }
 
 void SpritePainter::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d)

@@ -5,18 +5,20 @@
 #include "host/scene/View.h"
 
 namespace engine {
+class SpriteRenderer;
 class Trail;
-}
+} // namespace engine
 
 namespace host {
 
-/// Gathers what faces the camera, sprites and trails, and draws it in one call, premultiplied.
+/// Gathers the flat things, sprites and trails, and draws them in one call, premultiplied.
 class SpritePainter {
 public:
     SpritePainter();
 
     void Add(const View& view, engine::Sprite sprite, const engine::ParticleLook& look, bool isAdditive);
     void Add(const View& view, const engine::Trail& trail);
+    void Add(const engine::SpriteRenderer& renderer);
 
     /// A sprite of no size.
     void AddNothing() { AddQuad({}, {}, {}, {}); }
