@@ -17,6 +17,7 @@ void Material::Describe(Fields<Material>& fields)
     fields.Optional("glow", &Material::glow);
     fields.Optional("gloss", &Material::gloss);
     fields.Optional("shade", &Material::shade);
+    fields.Optional("underglow", &Material::underglow);
     fields.Optional("isAdditive", &Material::isAdditive);
     fields.Check("tileSize must be above 0", [](const Material& material) { return material.tileSize > 0; });
 }

@@ -16,6 +16,7 @@ enum class Shape {
     Dome,
     Torus, ///< Lies flat; its height is the thickness of the tube.
     Pyramid,
+    Hexagon, ///< A six-sided column along y, with corners on the x axis.
     Wedge, ///< A ramp that rises towards +z.
     Quad,  ///< Lies flat and is seen from both sides.
     Rock,
@@ -36,6 +37,7 @@ constexpr EnumNames<Shape, kShapeCount> NamesOf(Shape)
              {"dome", Dome},
              {"torus", Torus},
              {"pyramid", Pyramid},
+             {"hexagon", Hexagon},
              {"wedge", Wedge},
              {"quad", Quad},
              {"rock", Rock}}};

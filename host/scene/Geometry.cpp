@@ -60,6 +60,7 @@ public:
                 return Rim{{0.5f, 0}, n, n - Vec2(1, 0)};
             }));
         case Shape::Pyramid: return Pyramid();
+        case Shape::Hexagon: return Hexagon();
         case Shape::Quad:
             for (const Vec3& normal : {engine::kUp, -engine::kUp})
                 Face(Square(0), normal);
@@ -149,6 +150,23 @@ private:
         Face(base, -engine::kUp);
         for (std::size_t i = 0; i < 4; ++i)
             Face({base[i], base[(i + 1) % 4], {0, 0.5f, 0}}, engine::kUp);
+    }
+
+    void Hexagon()
+    {
+        constexpr int kSides = 6;
+        const auto at = [](int corner, float y) {
+            const float angle = static_cast<float>(corner % kSides) * glm::two_pi<float>() / kSides;
+            return Vec3(std::cos(angle) / 2, y, std::sin(angle) / 2);
+        };
+        std::vector<Vec3> bottom, top;
+        for (int i = 0; i < kSides; ++i) {
+            Face({at(i, -0.5f), at(i + 1, -0.5f), at(i + 1, 0.5f), at(i, 0.5f)}, at(i, 0));
+            bottom.push_back(at(i, -0.5f));
+            top.push_back(at(i, 0.5f));
+        }
+        Face(bottom, -engine::kUp);
+        Face(top, engine::kUp);
     }
 
     void Rock()

@@ -44,6 +44,7 @@ unsigned Solid::ModelAt(float pixelsPerUnit) const
     switch (shape) {
     case Shape::Box:
     case Shape::Pyramid:
+    case Shape::Hexagon:
     case Shape::Wedge:
     case Shape::Quad:
     case Shape::Rock: return Geometry::ModelOf(shape, Detail::Low);
@@ -68,6 +69,7 @@ Instance Solid::Dressed(const engine::Surface& surface, engine::Color tint, cons
     instance.color = surface.color.ToVector() * tint.ToVector();
     instance.finish = {surface.glow, surface.gloss, surface.shade, surface.isAdditive ? 0 : 1};
     instance.lamplight = lamplight;
+    instance.underglow = surface.underglow.ToVector();
     if (surface.mainTexture)
         LayTexture(surface, instance);
     return instance;

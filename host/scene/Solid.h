@@ -21,6 +21,7 @@ struct Instance {
     Vec4 textureOrigin; ///< In units along each axis.
     Vec4 textureOffset;
     Lamplight lamplight;
+    Vec4 underglow;
 };
 
 /// A shape at a pose: what a mesh and a solid particle have in common.

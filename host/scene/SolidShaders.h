@@ -21,6 +21,7 @@ layout(location = 11) in vec3 textureOrigin;
 layout(location = 12) in vec2 textureOffset;
 layout(location = 13) in vec3 lampColor;
 layout(location = 14) in vec3 toLamp;
+layout(location = 15) in vec3 underglow;
 
 #if LIT
 out vec4 shaded; // The colour without the sun, then the haze.
@@ -61,7 +62,8 @@ void main()
     vec3 normal = sizeAndRadius.w > 0.0 ? shapeNormal : shapeNormal / sizeAndRadius.xyz;
     normal = normalize(vec4(normal, 0.0) * poseRows);
     float lowness = 0.5 - (place.y - poseRows[1].w) / dot(abs(poseRows[1].xyz), sizeAndRadius.xyz);
-    vec3 lit = color.rgb * (1.0 - finish.x) * (1.0 - finish.z * lowness * (1.0 - max(normal.y, 0.0)));
+    lowness *= 1.0 - max(normal.y, 0.0);
+    vec3 lit = color.rgb * (1.0 - finish.x) * (1.0 - finish.z * lowness);
 
     // A little light from one side tells apart the walls that the sun misses.
     vec3 ambient = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) * (1.0 + 0.06 * normal.x - 0.04 * normal.z);
@@ -69,6 +71,7 @@ void main()
     float sunward = max(dot(normal, toSun), 0.0);
     vec3 sun = lit * sunlight * sunward * (1.5 - 0.5 * sunward);
     shaded = vec4(lit * ambient + color.rgb * finish.x, (dot(place.xyz - eye, forward) - hazeStart) * hazeRate);
+    shaded.rgb += underglow * lowness;
     hazeColor = horizon;
 #endif
 
