@@ -32,7 +32,7 @@ struct Surface {
     Vec2 textureOffset{0};
     float glow = 0; ///< At 1 the surface shows its own colour whatever the light.
     float gloss = 0;
-    float shade = 0.15f; ///< How much darker a shape is at its foot than at its top.
+    float shade = 0.15f;      ///< How much darker a shape is at its foot than at its top.
     Color underglow{0, 0, 0}; ///< Light added at a shape's foot, which fades away towards its top.
     bool isAdditive = false;
 };

@@ -17,8 +17,8 @@ enum class Shape {
     Torus, ///< Lies flat; its height is the thickness of the tube.
     Pyramid,
     Hexagon, ///< A six-sided column along y, with corners on the x axis.
-    Wedge, ///< A ramp that rises towards +z.
-    Quad,  ///< Lies flat and is seen from both sides.
+    Wedge,   ///< A ramp that rises towards +z.
+    Quad,    ///< Lies flat and is seen from both sides.
     Rock,
 };
 
