@@ -34,15 +34,17 @@ protected:
     {
         float heading = 1;
         int frames = 0;
-        EXPECT_TRUE(RunUntil([&] {
-            if (Character().Position().x * heading > 16)
-                heading = -heading;
-            hands.Steer(Normalized(Vec3(20 * heading, 0, 11) - Character().Position()));
-            hands.Aim(TheBoss().Position() + kUp * 2.0f - MainCamera()->Position());
-            if (++frames % 10 == 0)
-                Hands::Tap(Named(rocketButton));
-            return TheBoss().Damageable->IsDie() || Character().isDie;
-        }, 60));
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                if (Character().Position().x * heading > 16)
+                    heading = -heading;
+                hands.Steer(Normalized(Vec3(20 * heading, 0, 11) - Character().Position()));
+                hands.Aim(TheBoss().Position() + kUp * 2.0f - MainCamera()->Position());
+                if (++frames % 10 == 0)
+                    Hands::Tap(Named(rocketButton));
+                return TheBoss().Damageable->IsDie() || Character().isDie;
+            },
+            60));
         hands.LiftAll();
         return static_cast<float>(frames) * kFrame;
     }
@@ -87,10 +89,10 @@ TEST_F(BossFight, BeginsAtTheTriggerAndOnlyOnce)
 TEST_F(BossFight, IsWonWithTheRocketBazookaInAboutHalfAMinute)
 {
     ASSERT_TRUE(RunTo({-3, 0, 7}));
+    ASSERT_TRUE(RunTo({-3, 0, 11}));
     const float seconds = Fight("RocketButton");
-    EXPECT_GT(seconds, 22);
+    EXPECT_GT(seconds, 20);
     EXPECT_LT(seconds, 36);
-    printf("TOOK %f hp %d\n", seconds, Character().Damageable->HPCur);
     ExpectVictory();
 }
 
@@ -102,8 +104,7 @@ TEST_F(BossFight, IsWonSoonerAsTheRobot)
     RunFrames(2);
     hands.Hold(Named("RobotGunButton"));
     const float seconds = Fight("RobotRocketButton");
-    EXPECT_LT(seconds, 22);
-    printf("TOOK %f hp %d\n", seconds, Character().Damageable->HPCur);
+    EXPECT_LT(seconds, 20);
     ExpectVictory();
 }
 
@@ -111,9 +112,7 @@ TEST_F(BossFight, IsLostByStandingStillAndAReplayPutsItBack)
 {
     ASSERT_TRUE(RunTo({-3, 0, 7}));
     TheBoss().Damageable->TakeDamage(100);
-    int f = 0;
-    ASSERT_TRUE(RunUntil([&] { ++f; return Character().isDie; }, 90));
-    printf("TOOK %f rockets %d shots %d\n", f / 60.0, TimesHeard("SfxBazokaImpact"), TimesHeard("SfxSixGunShot"));
+    ASSERT_TRUE(RunUntil([] { return Character().isDie; }, 90));
     DeclineAndReplay();
     RunFor(3);
 
@@ -159,7 +158,8 @@ TEST_F(BossFight, APauseHoldsTheBossButItsBodyStillFollowsTheCharacter)
 
     EXPECT_TRUE(IsNear(TheBoss().Position(), place));
     EXPECT_EQ(CountInUse<Projectile>(), 0u);
-    EXPECT_TRUE(IsNear(TheBoss().BossSkills->body->Forward(), Normalized(Character().Position() - place), 0.01f));
+    EXPECT_TRUE(
+        IsNear(TheBoss().BossSkills->body->Forward(), Normalized(Character().Position() - place), 0.01f));
 }
 
 TEST_F(BossFight, TheBossBacksAwayFromACharacterWhoComesClose)

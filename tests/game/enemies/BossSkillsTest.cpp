@@ -1,7 +1,7 @@
+#include "game/world/boss/BossSkills.h"
 #include "engine/data/Node.h"
 #include "game/flow/managers/GameManager.h"
 #include "game/player/Damageable.h"
-#include "game/world/boss/BossSkills.h"
 #include "game/world/boss/WarningBase.h"
 #include "game/world/projectiles/Projectile.h"
 #include "tests/game/enemies/ArenaTest.h"
@@ -48,16 +48,18 @@ TEST_F(BossWeapons, TheGunWarnsForASecondThenWalksTwentyShotsAlongTheLine)
 
     // Each flies straight from the muzzle, so its heading tells where it was aimed.
     std::vector<Ref<Projectile>> shots;
-    ASSERT_TRUE(RunUntil([&] {
-        for (const auto& shot : Scenes().FindAll<Projectile>()) {
-            if (std::ranges::count(shots, shot) > 0)
-                continue;
-            const Vec3 aim = start + step * static_cast<float>(shots.size());
-            EXPECT_TRUE(IsNear(shot->Object().Forward(), Normalized(aim - shot->Position()), 0.005f));
-            shots.push_back(shot);
-        }
-        return shots.size() == 20;
-    }, 2.2f));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& shot : Scenes().FindAll<Projectile>()) {
+                if (std::ranges::count(shots, shot) > 0)
+                    continue;
+                const Vec3 aim = start + step * static_cast<float>(shots.size());
+                EXPECT_TRUE(IsNear(shot->Object().Forward(), Normalized(aim - shot->Position()), 0.005f));
+                shots.push_back(shot);
+            }
+            return shots.size() == 20;
+        },
+        2.2f));
     EXPECT_EQ(CountInUse<WarningBase>(), 0u);
 
     RunFor(3);
@@ -89,6 +91,7 @@ TEST_F(BossWeapons, TheRocketHurtsInsideItsCircleAndCanBeOutrunAfterAMomentsDela
     ASSERT_TRUE(RunTo(kTarget - Vec3(0, 0, 7)));
     RunFor(2);
     EXPECT_EQ(TimesHeard("SfxBazokaImpact"), 1);
+    EXPECT_TRUE(IsNear(Scenes().Find<Projectile>()->Position(), kTarget, 0.6f));
     EXPECT_EQ(Wounds(), 0);
 
     Use(BossSkillType::Bazooka);

@@ -23,7 +23,8 @@ class Guards : public RoomTest {
 protected:
     void EnterWard()
     {
-        Enter(kWard + std::string("{name: Warder, template: Guard, at: [0, 0, 27], Bot: {posMove: [PostA, PostB]}}"));
+        Enter(kWard +
+              std::string("{name: Warder, template: Guard, at: [0, 0, 27], Bot: {posMove: [PostA, PostB]}}"));
     }
 
     static Bot& Warder() { return Named<Bot>("Warder"); }
@@ -68,11 +69,11 @@ TEST_F(Guards, ChaseRoundAWallThenHoldTheCharacterAndStrike)
     EXPECT_TRUE(IsNear(Character().Position(), kInTheWard, 0.1f));
     EXPECT_EQ(Pose(), "Attack");
     EXPECT_GT(Gap(), 1) << "he stands over the character, not in him";
+    EXPECT_EQ(TimesHeard("SfxDieFallen"), 1);
     EXPECT_FALSE(Character().isDie);
 
     RunFor(0.15f);
     EXPECT_EQ(DeathScreen(), PopupType::Revive);
-    EXPECT_EQ(TimesHeard("SfxDieFallen"), 1);
 
     DeclineAndReplay();
     EXPECT_EQ(Pose(), "Patrol");

@@ -43,17 +43,18 @@ protected:
     {
         ASSERT_TRUE(RunTo({0, 0, 6}));
         ASSERT_TRUE(RunTo({13, 0, 6}));
+        ASSERT_TRUE(RunTo({16, 0, 8}));
         ASSERT_EQ(Character().bulletCount, 6);
     }
 
     void ShootAtChef()
     {
-        ASSERT_FALSE(RunUntil([this] {
-            hands.Aim(Chef().Position() + kUp * 2.0f - MainCamera()->Position());
-            return false;
-        }, 0.6f));
-        Tap("FruitButton");
-        RunFor(1.2f);
+        for (int frame = 0; frame < 40; ++frame) {
+            hands.Aim(Chef().Position() - MainCamera()->Position());
+            RunFrames(1);
+        }
+        Hands::Tap(Named("FruitButton"));
+        RunFor(1.6f);
     }
 };
 

@@ -18,10 +18,12 @@ protected:
     /// Runs along +z until the character vanishes into whatever stands there.
     bool Board()
     {
-        const bool hasBoarded = RunUntil([this] {
-            hands.Steer(kForward);
-            return IsAboard();
-        }, 3);
+        const bool hasBoarded = RunUntil(
+            [this] {
+                hands.Steer(kForward);
+                return IsAboard();
+            },
+            3);
         hands.LiftAll();
         return hasBoarded;
     }
@@ -35,7 +37,8 @@ TEST_F(Vehicles, TheBusCarriesTheCharacterOnceAndSetsHimDownAsHeWas)
     EXPECT_EQ(ShownCameraName(), "BusCamera");
 
     RunFor(2);
-    Tap("JumpButton");
+    Hands::Tap(Named("JumpButton"));
+    RunFrames(1);
     SetPaused(true);
     RunFor(5);
     SetPaused(false);
@@ -74,11 +77,11 @@ TEST_F(Vehicles, TheHelicopterFliesForFiveSecondsAndTheWinScreenFollows)
 {
     Enter("{template: Helicopter, at: [0, 0, 10], turn: [0, 180, 0]}");
     ASSERT_TRUE(Board());
-    RunFrames(2);
+    RunFor(1);
     EXPECT_EQ(ShownCameraName(), "FlightCamera");
     EXPECT_FALSE(Hands::CanReach(Named("JumpButton")));
 
-    RunFor(4.8f);
+    RunFor(3.8f);
     EXPECT_EQ(std::ranges::count(log.TakeInfos(), "Win"), 0);
     RunFor(0.3f);
     EXPECT_EQ(std::ranges::count(log.TakeInfos(), "Win"), 1);
