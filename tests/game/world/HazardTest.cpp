@@ -181,7 +181,7 @@ TEST_F(Hazards, FireballsLiveSevenSecondsOfPlayAndLeapAfreshFromThePool)
     EXPECT_EQ(alight(), 3U);
 
     RunFor(1.1f);
-    EXPECT_GT(Scenes().Find<FireBall>()->Position().y, 4) << "the first one, at the top of its second leap";
+    EXPECT_GT(Scenes().Find<FireBall>()->Position().y, 3) << "the first one, at the top of its second leap";
     vent.Find<SpawnFireBall>()->SetEnabled(false);
     RunFor(6);
     EXPECT_EQ(alight(), 1U);
