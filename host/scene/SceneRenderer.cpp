@@ -17,7 +17,7 @@ constexpr float kLongestShadow = 30;
 constexpr float kSmallestPixels = 3;
 constexpr float kSmallestCasterPixels = 10;
 constexpr float kSmallestGlossyPixels = 16;
-constexpr float kFarthestEmitter = 70;
+constexpr float kFarthestEmitter = 70; ///< An enlarged effect is seen that many times further.
 
 // Only on a mesh that is large in both ways are the lamps worked out pixel by pixel.
 constexpr float kLargeSpan = 2.6f;
@@ -150,7 +150,11 @@ Shading SceneRenderer::ShadingOf(const engine::Surface& surface, const engine::B
 
 void SceneRenderer::Gather(const engine::Particles& emitter, const View& view)
 {
-    if (emitter.Living().empty() || glm::distance(emitter.Position(), view.eye) > kFarthestEmitter)
+    if (emitter.Living().empty())
+        return;
+    const engine::Vec3 scale = emitter.Object().Scale();
+    const float enlargement = std::max(1.0f, std::min({scale.x, scale.y, scale.z}));
+    if (glm::distance(emitter.Position(), view.eye) > kFarthestEmitter * enlargement)
         return;
 
     const Lamplight lamplight = lighting.LamplightAt(emitter.Position());
