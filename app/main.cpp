@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "engine/device/Application.h"
 #include "host/Desktop.h"
+#include "engine/device/TrustedClock.h"
 #include "host/Display.h"
 #include "host/FramePacer.h"
 #include "host/input/WindowEvents.h"
@@ -32,6 +33,7 @@ void Run(const AppOptions& options, const host::WindowOptions& window)
 {
     App app(options);
     engine::Device().SetWallClock(std::chrono::system_clock::now);
+    app.Make<engine::TrustedClock>(engine::TimeSinceBoot);
     engine::Device().SetBrowser(host::OpenInBrowser);
     auto& display = app.Make<host::Display>(app, window);
     app.Make<host::SoundOutput>(app);

@@ -76,18 +76,15 @@ public:
              }});
     }
 
-    /// Lets a getter, and a setter if there is one, be called by name. Data and clones do not see it.
-    template <class Getter, class Setter = std::nullptr_t>
-    void Property(std::string_view name, Getter get, Setter set = nullptr)
+    /// Lets a member be read and written by name, though data and clones do not see it.
+    template <class V, class Owner>
+    void Property(std::string_view name, V Owner::*member)
     {
-        using V = std::remove_cvref_t<std::invoke_result_t<Getter, T&>>;
-        MemberInfo& member =
-            description.members.emplace_back(MemberInfo{std::string(name), MemberKind::Property});
-        member.get = [get](void* owner) { return std::any(std::invoke(get, *static_cast<T*>(owner))); };
-        if constexpr (!std::is_null_pointer_v<Setter>)
-            member.set = [set](void* owner, const std::any& value) {
-                std::invoke(set, *static_cast<T*>(owner), std::any_cast<const V&>(value));
-            };
+        description.members.push_back(
+            {.name = std::string(name),
+             .kind = MemberKind::Property,
+             .get = [member](void* owner) { return std::any(static_cast<T*>(owner)->*member); },
+             .set = [member](void* owner, const std::any& value) { static_cast<T*>(owner)->*member = std::any_cast<const V&>(value); }});
     }
 
     // Static members through which an object of the class is reached. A base class that gives each of its

@@ -38,7 +38,7 @@
 
 void RegisterFlowTypes(engine::TypeRegistry& types)
 {
-    types.BeginModule("game");
+    types.BeginModule("flow");
 
     types.AddAsset<GameConfig>("GameConfig", "config/game");
     types.AddAsset<Pool>("Pool", "config/pool");

@@ -15,6 +15,7 @@ LocalServices::LocalServices(engine::Engine& engine, const std::string& dataFold
     engine.Attach<RemoteValues>(remoteValues);
     engine.Attach<Attribution>(journal);
     engine.Attach<StoreReview>(storeReview);
+    engine.Attach<PhoneBridge>(phone);
 }
 
 } // namespace sdk

@@ -2,6 +2,7 @@
 
 #include "sdk/local/LocalAppServices.h"
 #include "sdk/local/LocalMediation.h"
+#include "sdk/local/LocalPhone.h"
 #include "sdk/local/LocalRemoteValues.h"
 #include "sdk/local/LocalStoreReview.h"
 
@@ -27,6 +28,7 @@ private:
     LocalAppServices appServices{profile, courier, journal};
     LocalRemoteValues remoteValues{profile, courier};
     LocalStoreReview storeReview{profile, courier};
+    LocalPhone phone;
 };
 
 } // namespace sdk

@@ -33,6 +33,7 @@ void AdManager::Describe(engine::Fields<AdManager>& fields)
     fields.Optional("adsConfig", &AdManager::adsConfig);
     fields.Optional("AndroidUnitId", &AdManager::AndroidUnitId);
     fields.Optional("IOSUnitId", &AdManager::IOSUnitId);
+    fields.Property("IosUnitId", &AdManager::IOSUnitId);
 }
 
 void AdManager::Init()

@@ -23,6 +23,7 @@ void LogValue(std::string_view key, std::string_view value)
 void RemoteConfigManager::Describe(engine::Fields<RemoteConfigManager>& fields)
 {
     fields.Required("remoteConfigData", &RemoteConfigManager::remoteConfigData);
+    fields.Property("FetchStatus", &RemoteConfigManager::FetchStatus);
 }
 
 void RemoteConfigManager::Init()

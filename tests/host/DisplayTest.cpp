@@ -131,5 +131,18 @@ TEST(Shapes, EveryModelIsClosedFacesOutwardsAndStaysInItsCube)
     }
 }
 
+TEST_F(Drawing, SpritesShowTheirPictureAndTintWithTheNearerOnTop)
+{
+    Place(R"(
+- {name: Eye, at: [0, 0, -5], Camera: {}}
+- {name: Near, size: 2, SpriteRenderer: {color: [1, 0, 0, 0.5]}}
+- {name: Far, at: [0, 0, 1], turn: [0, 180, 0], size: 8, SpriteRenderer: {color: "#0000ff"}})");
+    EXPECT_TRUE(IsNear(Seen({0, 0, 0}), {0.5f, 0, 0.5f}, kTolerance));
+    EXPECT_TRUE(IsNear(Seen({0.9f, 0.9f, 0}), {0, 0, 1}, kTolerance)) << "a disc leaves its corners clear";
+
+    Named("Near").SetActive(false);
+    EXPECT_TRUE(IsNear(Seen({0, 0, 0}), {0, 0, 1}, kTolerance));
+}
+
 } // namespace
 } // namespace host
