@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "engine/device/Application.h"
-#include "host/Desktop.h"
 #include "engine/device/TrustedClock.h"
+#include "host/Desktop.h"
 #include "host/Display.h"
 #include "host/FramePacer.h"
 #include "host/input/WindowEvents.h"

@@ -19,7 +19,8 @@ public:
 class PhoneObject {
 public:
     using Handle = std::shared_ptr<PhoneObject>;
-    using Value = std::variant<std::monostate, int, std::int64_t, float, std::string, std::vector<std::int64_t>, Handle>;
+    using Value = std::variant<std::monostate, int, std::int64_t, float, std::string,
+                               std::vector<std::int64_t>, Handle>;
 
     virtual ~PhoneObject() = default;
 

@@ -11,9 +11,18 @@ engine::Routine PlayOneShotDelayed(engine::Ref<engine::AudioSource> anAudioSourc
                                    engine::Ref<engine::AudioClip> anAudioClip, float aDelay);
 
 /// The type code that goes with the extension below.
-constexpr int PlatformAudioType() { return 13; }
-constexpr std::string_view PlatformAudioExtension() { return ".mp3"; }
-constexpr std::string_view PlatformFileProtocol() { return "file://"; }
+constexpr int PlatformAudioType()
+{
+    return 13;
+}
+constexpr std::string_view PlatformAudioExtension()
+{
+    return ".mp3";
+}
+constexpr std::string_view PlatformFileProtocol()
+{
+    return "file://";
+}
 
 /// Silence is -144 dB.
 float ToDecibel(float linear);

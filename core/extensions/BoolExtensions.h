@@ -5,11 +5,26 @@
 /// Operations on truth values.
 namespace Zorvik::Core::Runtime::Extensions::BoolExtensions {
 
-constexpr bool IsTrue(bool item) { return item; }
-constexpr bool IsFalse(bool item) { return !item; }
-constexpr bool Toggle(bool item) { return !item; }
-constexpr int ToInt(bool item) { return item ? 1 : 0; }
-constexpr std::string_view ToLowerString(bool item) { return item ? "true" : "false"; }
+constexpr bool IsTrue(bool item)
+{
+    return item;
+}
+constexpr bool IsFalse(bool item)
+{
+    return !item;
+}
+constexpr bool Toggle(bool item)
+{
+    return !item;
+}
+constexpr int ToInt(bool item)
+{
+    return item ? 1 : 0;
+}
+constexpr std::string_view ToLowerString(bool item)
+{
+    return item ? "true" : "false";
+}
 
 inline std::string ToString(bool item, std::string_view trueString, std::string_view falseString)
 {

@@ -20,7 +20,8 @@ Vec3 PointAhead(const Camera& cam)
 Vec2 StepSize(const Camera& cam, Vec3 (Camera::*convert)(Vec3) const, Vec3 point)
 {
     const Vec2 origin = (cam.*convert)(point);
-    return glm::abs(Vec2((cam.*convert)(point + engine::kRight).x, (cam.*convert)(point + engine::kUp).y) - origin);
+    return glm::abs(Vec2((cam.*convert)(point + engine::kRight).x, (cam.*convert)(point + engine::kUp).y) -
+                    origin);
 }
 
 } // namespace

@@ -9,7 +9,17 @@ namespace Zorvik::Core::Runtime::Extensions::CameraExtensions {
 
 using engine::Camera;
 
-enum class Anchor { UpperLeft, UpperCentre, UpperRight, MiddleLeft, MiddleCentre, MiddleRight, LowerLeft, LowerCentre, LowerRight };
+enum class Anchor {
+    UpperLeft,
+    UpperCentre,
+    UpperRight,
+    MiddleLeft,
+    MiddleCentre,
+    MiddleRight,
+    LowerLeft,
+    LowerCentre,
+    LowerRight
+};
 
 /// What an orthographic camera sees of the world.
 engine::Rect GetScreenRect(const Camera& cam);
@@ -29,7 +39,10 @@ engine::Rect ToScreenRect(const Camera& cam, const engine::Bounds& bounds);
 engine::Rect ToWorldRect(const Camera& cam, const engine::Bounds& bounds);
 
 template <class T>
-concept Renderer = requires(const T& renderer) { renderer.WorldBounds(); };
+concept Renderer = requires(const T& renderer)
+{
+    renderer.WorldBounds();
+};
 
 engine::Rect ToScreenRect(const Camera& cam, const Renderer auto& renderer)
 {

@@ -12,7 +12,10 @@ void SetCornerPosition(RectTransform& transform, Vec2 corner, Vec2 newPos)
 
 } // namespace
 
-void SetDefaultScale(RectTransform& transform) { transform.Object().SetLocalScale(engine::Vec3(1)); }
+void SetDefaultScale(RectTransform& transform)
+{
+    transform.Object().SetLocalScale(engine::Vec3(1));
+}
 
 void SetPivotAndAnchors(RectTransform& transform, Vec2 aVec)
 {
@@ -26,11 +29,20 @@ void SetAnchors(RectTransform& transform, Vec2 aVec)
     transform.SetAnchorMax(aVec);
 }
 
-Vec2 GetSize(const RectTransform& transform) { return transform.LocalRect().Size(); }
+Vec2 GetSize(const RectTransform& transform)
+{
+    return transform.LocalRect().Size();
+}
 
-float GetWidth(const RectTransform& transform) { return GetSize(transform).x; }
+float GetWidth(const RectTransform& transform)
+{
+    return GetSize(transform).x;
+}
 
-float GetHeight(const RectTransform& transform) { return GetSize(transform).y; }
+float GetHeight(const RectTransform& transform)
+{
+    return GetSize(transform).y;
+}
 
 void SetPositionOfPivot(RectTransform& transform, Vec2 newPos)
 {
@@ -39,13 +51,25 @@ void SetPositionOfPivot(RectTransform& transform, Vec2 newPos)
     transform.Object().SetLocalPosition({newPos, transform.Object().LocalPosition().z});
 }
 
-void SetLeftBottomPosition(RectTransform& transform, Vec2 newPos) { SetCornerPosition(transform, {0, 0}, newPos); }
+void SetLeftBottomPosition(RectTransform& transform, Vec2 newPos)
+{
+    SetCornerPosition(transform, {0, 0}, newPos);
+}
 
-void SetLeftTopPosition(RectTransform& transform, Vec2 newPos) { SetCornerPosition(transform, {0, 1}, newPos); }
+void SetLeftTopPosition(RectTransform& transform, Vec2 newPos)
+{
+    SetCornerPosition(transform, {0, 1}, newPos);
+}
 
-void SetRightBottomPosition(RectTransform& transform, Vec2 newPos) { SetCornerPosition(transform, {1, 0}, newPos); }
+void SetRightBottomPosition(RectTransform& transform, Vec2 newPos)
+{
+    SetCornerPosition(transform, {1, 0}, newPos);
+}
 
-void SetRightTopPosition(RectTransform& transform, Vec2 newPos) { SetCornerPosition(transform, {1, 1}, newPos); }
+void SetRightTopPosition(RectTransform& transform, Vec2 newPos)
+{
+    SetCornerPosition(transform, {1, 1}, newPos);
+}
 
 void SetSize(RectTransform& transform, Vec2 newSize)
 {
@@ -54,8 +78,14 @@ void SetSize(RectTransform& transform, Vec2 newSize)
     transform.SetOffsetMax(transform.OffsetMax() + growth * (1.0f - transform.Pivot()));
 }
 
-void SetWidth(RectTransform& transform, float newSize) { SetSize(transform, {newSize, GetHeight(transform)}); }
+void SetWidth(RectTransform& transform, float newSize)
+{
+    SetSize(transform, {newSize, GetHeight(transform)});
+}
 
-void SetHeight(RectTransform& transform, float newSize) { SetSize(transform, {GetWidth(transform), newSize}); }
+void SetHeight(RectTransform& transform, float newSize)
+{
+    SetSize(transform, {GetWidth(transform), newSize});
+}
 
 } // namespace Zorvik::Core::Runtime::Extensions::RectTransformExtensions

@@ -3,8 +3,6 @@
 #include "core/text/Pattern.h"
 #include "core/text/Unicode.h"
 
-#include <unicode/utf8.h>
-
 #include <algorithm>
 
 namespace Zorvik::Core::Runtime::Extensions::StringExtension {
@@ -12,26 +10,6 @@ namespace Zorvik::Core::Runtime::Extensions::StringExtension {
 using Text::Pattern;
 
 constexpr std::size_t kNowhere = std::string_view::npos;
-
-std::string_view Trim(std::string_view str)
-{
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    for (std::size_t next = 0; next < str.size();) {
-        UChar32 character = 0;
-        U8_NEXT(str.data(), next, str.size(), character);
-        if (!Text::IsWhiteSpace(character))
-            end = next;
-        else if (begin == end)
-            begin = end = next;
-    }
-    return str.substr(begin, end - begin);
-}
-
-bool IsNullOrWhitespace(std::string_view str)
-{
-    return Trim(str).empty();
-}
 
 bool IsNullOrEmpty(std::string_view str)
 {

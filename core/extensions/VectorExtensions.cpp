@@ -15,7 +15,10 @@ double Shown(float value, int decimals)
 
 } // namespace
 
-Vec2 Proj(Vec2 vector, Vec2 base) { return Proj(Vec3(vector, 0), Vec3(base, 0)); }
+Vec2 Proj(Vec2 vector, Vec2 base)
+{
+    return Proj(Vec3(vector, 0), Vec3(base, 0));
+}
 
 Vec3 Proj(Vec3 vector, Vec3 base)
 {
@@ -23,9 +26,15 @@ Vec3 Proj(Vec3 vector, Vec3 base)
     return direction * glm::dot(vector, direction);
 }
 
-Vec2 Rej(Vec2 vector, Vec2 base) { return vector - Proj(vector, base); }
+Vec2 Rej(Vec2 vector, Vec2 base)
+{
+    return vector - Proj(vector, base);
+}
 
-Vec3 Rej(Vec3 vector, Vec3 base) { return vector - Proj(vector, base); }
+Vec3 Rej(Vec3 vector, Vec3 base)
+{
+    return vector - Proj(vector, base);
+}
 
 Vec2 Round(Vec2 vector, int decimals)
 {
@@ -37,7 +46,10 @@ Vec3 Round(Vec3 vector, int decimals)
     return {Round(Vec2(vector), decimals), FloatExtensions::Round(vector.z, decimals)};
 }
 
-std::string ToString(Vec2 vector) { return fmt::format("({}, {})", vector.x, vector.y); }
+std::string ToString(Vec2 vector)
+{
+    return fmt::format("({}, {})", vector.x, vector.y);
+}
 
 std::string ToString(Vec2 vector, int decimals)
 {
@@ -46,10 +58,14 @@ std::string ToString(Vec2 vector, int decimals)
 
 std::string ToString(Vec3 vector, int decimals)
 {
-    return fmt::format("({}, {}, {})", Shown(vector.x, decimals), Shown(vector.y, decimals), Shown(vector.z, decimals));
+    return fmt::format("({}, {}, {})", Shown(vector.x, decimals), Shown(vector.y, decimals),
+                       Shown(vector.z, decimals));
 }
 
-std::string ToStringXY(Vec3 vector) { return ToString(Vec2(vector)); }
+std::string ToStringXY(Vec3 vector)
+{
+    return ToString(Vec2(vector));
+}
 
 Rect ScaleSizeBy(const Rect& rect, float scale, std::optional<Vec2> pivotPoint)
 {

@@ -12,14 +12,38 @@ using engine::Rect;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr Vec2 SetX(Vec2 vector, float x) { return {x, vector.y}; }
-constexpr Vec2 SetY(Vec2 vector, float y) { return {vector.x, y}; }
-constexpr Vec3 SetX(Vec3 vector, float x) { return {x, vector.y, vector.z}; }
-constexpr Vec3 SetY(Vec3 vector, float y) { return {vector.x, y, vector.z}; }
-constexpr Vec3 SetZ(Vec3 vector, float z) { return {vector.x, vector.y, z}; }
-constexpr Vec2 AddXY(Vec2 vector, float x, float y) { return vector + Vec2(x, y); }
-constexpr Vec3 AddXY(Vec3 vector, float x, float y) { return vector + Vec3(x, y, 0); }
-constexpr Vec3 AddXYZ(Vec3 vector, float x, float y, float z) { return vector + Vec3(x, y, z); }
+constexpr Vec2 SetX(Vec2 vector, float x)
+{
+    return {x, vector.y};
+}
+constexpr Vec2 SetY(Vec2 vector, float y)
+{
+    return {vector.x, y};
+}
+constexpr Vec3 SetX(Vec3 vector, float x)
+{
+    return {x, vector.y, vector.z};
+}
+constexpr Vec3 SetY(Vec3 vector, float y)
+{
+    return {vector.x, y, vector.z};
+}
+constexpr Vec3 SetZ(Vec3 vector, float z)
+{
+    return {vector.x, vector.y, z};
+}
+constexpr Vec2 AddXY(Vec2 vector, float x, float y)
+{
+    return vector + Vec2(x, y);
+}
+constexpr Vec3 AddXY(Vec3 vector, float x, float y)
+{
+    return vector + Vec3(x, y, 0);
+}
+constexpr Vec3 AddXYZ(Vec3 vector, float x, float y, float z)
+{
+    return vector + Vec3(x, y, z);
+}
 
 /// The part of the vector along `base`; zero for a `base` too short to have a direction.
 Vec2 Proj(Vec2 vector, Vec2 base);
@@ -39,7 +63,10 @@ std::string ToString(Vec3 vector, int decimals);
 std::string ToStringXY(Vec3 vector);
 
 /// The corner with the least x and y, which is the top left one where y points down.
-constexpr Vec2 TopLeft(const Rect& rect) { return rect.min; }
+constexpr Vec2 TopLeft(const Rect& rect)
+{
+    return rect.min;
+}
 
 /// About the rectangle's centre, unless a pivot is given.
 Rect ScaleSizeBy(const Rect& rect, float scale, std::optional<Vec2> pivotPoint = {});

@@ -41,7 +41,8 @@ void CountDown::Update(float dt)
 
 void CountDownProcess::Pause(bool isPause)
 {
-    const std::uint64_t now = Utils::TimeUtils::ConvertToTimeInSecond(engine::The<engine::TrustedClock>().Now());
+    const std::uint64_t now =
+        Utils::TimeUtils::ConvertToTimeInSecond(engine::The<engine::TrustedClock>().Now());
     if (isPause) {
         startPauseTime = now;
     } else if (startPauseTime > 0) {

@@ -25,8 +25,8 @@ void LinearInterpolateProcess::OnTerminate()
     TimedUpdate();
 }
 
-TransformMoveXProcess::TransformMoveXProcess(engine::Ref<engine::SceneObject> transform, float start, float end,
-                                             float speed)
+TransformMoveXProcess::TransformMoveXProcess(engine::Ref<engine::SceneObject> transform, float start,
+                                             float end, float speed)
     : LinearInterpolateProcess(start, end, speed, kArrivalDistance), transform(transform),
       curPos(transform->Position())
 {

@@ -21,8 +21,8 @@ void Vector3InterpolateProcess::TimeUpdated()
 }
 
 void TransformInterpolateProcess::SetInfo(engine::Ref<engine::SceneObject> _transform, Vec3 _fromPos,
-                                          Vec3 _toPos, float _duration, bool _isWorldInterpolate, float _delay,
-                                          std::optional<engine::Curve> _easeCurve,
+                                          Vec3 _toPos, float _duration, bool _isWorldInterpolate,
+                                          float _delay, std::optional<engine::Curve> _easeCurve,
                                           engine::Callback<> _onCompletedAction)
 {
     SetInfo(_fromPos, _toPos, _duration, _delay, std::move(_easeCurve), std::move(_onCompletedAction));
@@ -41,8 +41,9 @@ void TransformInterpolateProcess::TimeUpdated()
         transform->SetLocalPosition(curVector3);
 }
 
-void TransformScaleProcess::SetInfo(engine::Ref<engine::SceneObject> _transform, Vec3 _fromScale, Vec3 _toScale,
-                                    float _duration, float _delay, std::optional<engine::Curve> _easeCurve,
+void TransformScaleProcess::SetInfo(engine::Ref<engine::SceneObject> _transform, Vec3 _fromScale,
+                                    Vec3 _toScale, float _duration, float _delay,
+                                    std::optional<engine::Curve> _easeCurve,
                                     engine::Callback<> _onCompletedAction)
 {
     SetInfo(_fromScale, _toScale, _duration, _delay, std::move(_easeCurve), std::move(_onCompletedAction));

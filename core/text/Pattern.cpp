@@ -37,8 +37,9 @@ Owned<pcre2_code> Compile(std::string_view expression, const PatternOptions& opt
                                 (options.spansWholeText ? PCRE2_ANCHORED | PCRE2_ENDANCHORED : 0);
     int error = 0;
     PCRE2_SIZE offset = 0;
-    Owned<pcre2_code> code(pcre2_compile(BytesOf(expression), expression.size(), flags, &error, &offset, nullptr),
-                           pcre2_code_free);
+    Owned<pcre2_code> code(
+        pcre2_compile(BytesOf(expression), expression.size(), flags, &error, &offset, nullptr),
+        pcre2_code_free);
     if (!code)
         throw PatternError(fmt::format("bad pattern '{}' at {}: {}", expression, offset, MessageOf(error)));
     return code;
@@ -66,7 +67,8 @@ bool Pattern::IsFoundIn(std::string_view text) const
     return Find(text, 0, 0).has_value();
 }
 
-std::string Pattern::Replace(std::string_view text, const std::function<std::string(const Match&)>& replacement) const
+std::string Pattern::Replace(std::string_view text,
+                             const std::function<std::string(const Match&)>& replacement) const
 {
     RequireUtf8(text);
     std::string result;
@@ -85,7 +87,8 @@ std::string Pattern::RemoveFrom(std::string_view text) const
 }
 
 // The callers check the encoding once; checking it for every match would take quadratic time.
-std::optional<Pattern::Match> Pattern::Find(std::string_view text, std::size_t from, std::uint32_t flags) const
+std::optional<Pattern::Match> Pattern::Find(std::string_view text, std::size_t from,
+                                            std::uint32_t flags) const
 {
     const Owned<pcre2_match_data> data(pcre2_match_data_create_from_pattern(compiled->code.get(), nullptr),
                                        pcre2_match_data_free);

@@ -41,7 +41,8 @@ public:
     bool IsFoundIn(std::string_view text) const;
 
     /// `text` with every match that is not empty replaced by what `replacement` makes of it.
-    std::string Replace(std::string_view text, const std::function<std::string(const Match&)>& replacement) const;
+    std::string Replace(std::string_view text,
+                        const std::function<std::string(const Match&)>& replacement) const;
 
     std::string RemoveFrom(std::string_view text) const;
 

@@ -16,7 +16,8 @@ using engine::Vec3;
 constexpr Vec2 kOffScreen{1000, 1000};
 
 /// The frame about the hole, two triangles a side.
-constexpr int kTriangles[][3] = {{0, 1, 2}, {2, 3, 0}, {3, 2, 4}, {4, 5, 3}, {6, 7, 5}, {5, 4, 6}, {7, 6, 1}, {1, 0, 7}};
+constexpr int kTriangles[][3] = {{0, 1, 2}, {2, 3, 0}, {3, 2, 4}, {4, 5, 3},
+                                 {6, 7, 5}, {5, 4, 6}, {7, 6, 1}, {1, 0, 7}};
 
 bool Differ(Vec2 a, Vec2 b)
 {
@@ -26,7 +27,9 @@ bool Differ(Vec2 a, Vec2 b)
 Rect BoundsIn(const engine::SceneObject& space, engine::SceneObject& object)
 {
     const Rect rect = engine::LayOut(object);
-    const auto corner = [&](Vec2 fraction) -> Vec2 { return space.ToLocal(object.ToWorld({rect.At(fraction), 0})); };
+    const auto corner = [&](Vec2 fraction) -> Vec2 {
+        return space.ToLocal(object.ToWorld({rect.At(fraction), 0}));
+    };
 
     Rect bounds{corner({0, 0}), corner({0, 0})};
     for (const Vec2& point : {corner({1, 0}), corner({0, 1}), corner({1, 1})})
@@ -97,7 +100,8 @@ bool GuideMask::IsRaycastLocationValid(Vec2 sp, engine::Ref<engine::Camera> even
     engine::SceneObject& area = _targetArea->Object();
     const Rect hole = engine::LayOut(area);
     const auto sightAt = [&](float depth) {
-        return area.ToLocal(eventCamera ? eventCamera->ScreenToWorld({sp, depth}) : Vec3(engine::ScreenToCanvas(sp), depth));
+        return area.ToLocal(eventCamera ? eventCamera->ScreenToWorld({sp, depth})
+                                        : Vec3(engine::ScreenToCanvas(sp), depth));
     };
 
     // Where the line of sight meets the area's plane.
@@ -132,7 +136,8 @@ void GuideMask::OnDisabled()
 
 void GuideMask::RefreshView()
 {
-    const Rect hole = _target && _target->Object().IsActive() ? BoundsIn(Object(), _target->Object()) : Rect();
+    const Rect hole =
+        _target && _target->Object().IsActive() ? BoundsIn(Object(), _target->Object()) : Rect();
     if (Differ(hole.min, _targetMin) || Differ(hole.max, _targetMax)) {
         _targetMin = hole.min;
         _targetMax = hole.max;

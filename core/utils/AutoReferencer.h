@@ -6,6 +6,7 @@ namespace Zorvik::Core::Runtime::Utils {
 
 /// A behaviour that does nothing but carry a type.
 template <class T>
-class AutoReferencer : public engine::Behaviour {};
+class AutoReferencer : public engine::Behaviour {
+};
 
 } // namespace Zorvik::Core::Runtime::Utils

@@ -18,7 +18,8 @@ constexpr std::uint32_t kMatchLimit = 50'000;
 bool EmailValidator::IsValidEmail(std::string_view emailString)
 {
     static const Text::Pattern domain("(@)(.+)$", {.matchLimit = kMatchLimit});
-    static const Text::Pattern address(kAddress, {.ignoresCase = true, .spansWholeText = true, .matchLimit = kMatchLimit});
+    static const Text::Pattern address(
+        kAddress, {.ignoresCase = true, .spansWholeText = true, .matchLimit = kMatchLimit});
 
     isInvalid = false;
     try {

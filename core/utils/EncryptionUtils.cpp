@@ -46,14 +46,17 @@ void Check(bool hasSucceeded)
 
 Bytes RunCipher(Direction direction, ByteView input, ByteView key, ByteView iv)
 {
-    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> cipher(EVP_CIPHER_CTX_new(),
+                                                                            EVP_CIPHER_CTX_free);
     Check(cipher && std::in_range<int>(input.size() + kBlockBytes));
 
     Bytes output(input.size() + kBlockBytes);
     int body = 0;
     int tail = 0;
-    Check(EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), static_cast<int>(direction)) == 1);
-    Check(EVP_CipherUpdate(cipher.get(), output.data(), &body, input.data(), static_cast<int>(input.size())) == 1);
+    Check(EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(),
+                            static_cast<int>(direction)) == 1);
+    Check(EVP_CipherUpdate(cipher.get(), output.data(), &body, input.data(),
+                           static_cast<int>(input.size())) == 1);
     Check(EVP_CipherFinal_ex(cipher.get(), output.data() + body, &tail) == 1);
     output.resize(body + tail);
     return output;
@@ -74,7 +77,8 @@ Bytes EncryptionUtils::EncryptString(std::string_view toEncrypt, ByteView aesKey
     RequireKeyAndIV(aesKey, aesIV);
     auxVector.clear();
     Text::RequireUtf8(toEncrypt);
-    return auxVector = RunCipher(Direction::Encrypt, Bytes(toEncrypt.begin(), toEncrypt.end()), aesKey, aesIV);
+    return auxVector =
+               RunCipher(Direction::Encrypt, Bytes(toEncrypt.begin(), toEncrypt.end()), aesKey, aesIV);
 }
 
 std::string EncryptionUtils::DecryptBytes(ByteView toDecrypt, ByteView aesKey, ByteView aesIV)

@@ -7,7 +7,8 @@ std::vector<std::string>& GameHelper::MixStringList(std::vector<std::string>& st
     return MixElementList(strList);
 }
 
-std::vector<std::string> GameHelper::MixTwoListString(std::vector<std::string>& prefix, std::vector<std::string>& suffixes)
+std::vector<std::string> GameHelper::MixTwoListString(std::vector<std::string>& prefix,
+                                                      std::vector<std::string>& suffixes)
 {
     if (suffixes.size() < prefix.size())
         throw std::invalid_argument("there are fewer suffixes than prefixes");

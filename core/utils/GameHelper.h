@@ -26,7 +26,8 @@ public:
     }
 
     /// Shuffles both lists and gives each prefix with a suffix. Too few suffixes throw.
-    static std::vector<std::string> MixTwoListString(std::vector<std::string>& prefix, std::vector<std::string>& suffixes);
+    static std::vector<std::string> MixTwoListString(std::vector<std::string>& prefix,
+                                                     std::vector<std::string>& suffixes);
 
     /// From the first range to the second, without clamping.
     static float Remap(float _value, float _from1, float _to1, float _from2, float _to2);
@@ -34,7 +35,8 @@ public:
     /// Removes one trailing copy of `value`, if there is one.
     static std::string TrimEnd(std::string_view source, std::string_view value);
 
-    /// Reads `{"Items": [...]}`. An empty text or record is an empty list; a bad one throws `engine::DataError`.
+    /// Reads `{"Items": [...]}`. An empty text or record is an empty list; a bad one throws
+    /// `engine::DataError`.
     template <class T>
     static std::vector<T> FromJson(std::string_view json)
     {

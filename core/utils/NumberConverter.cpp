@@ -16,7 +16,8 @@ std::string NumberConverter::ToStringN0(const BigInteger& bigInt, NumberLengthTy
     const std::string digits = bigInt.get_str();
     const int length = static_cast<int>(digits.size());
     const int maxLength = GetMaxLength(lengthType);
-    return length <= maxLength ? FormatBigNumberWithComma(digits) : FormatBigNumberToWord(length, maxLength, bigInt);
+    return length <= maxLength ? FormatBigNumberWithComma(digits)
+                               : FormatBigNumberToWord(length, maxLength, bigInt);
 }
 
 std::string NumberConverter::ConvertToString(int _number)

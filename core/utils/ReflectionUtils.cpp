@@ -42,7 +42,8 @@ Type Resolve(std::string_view name)
         if (const Type type = engine::ResolveType(fmt::format("{},{}", name, module)))
             return type;
     for (const std::string& module : modules)
-        if (const Type type = engine::ResolveType(fmt::format("{}.{},{}", module.substr(0, module.find(',')), name, module)))
+        if (const Type type = engine::ResolveType(
+                fmt::format("{}.{},{}", module.substr(0, module.find(',')), name, module)))
             return type;
     return nullptr;
 }
@@ -64,7 +65,8 @@ std::any Read(Type type, const std::any& singleton, MemberKind kind, std::string
     return member ? member->get(type->description->locate(singleton)) : std::any();
 }
 
-bool Write(Type type, const std::any& singleton, MemberKind kind, std::string_view name, const std::any& value)
+bool Write(Type type, const std::any& singleton, MemberKind kind, std::string_view name,
+           const std::any& value)
 {
     const auto member = singleton.has_value() ? FindMember(*type, kind, name) : std::nullopt;
     if (!member)
@@ -77,13 +79,25 @@ bool Write(Type type, const std::any& singleton, MemberKind kind, std::string_vi
 
 } // namespace
 
-const std::vector<std::string>& AssemblyNames() { return Known().assemblyNames; }
+const std::vector<std::string>& AssemblyNames()
+{
+    return Known().assemblyNames;
+}
 
-const std::map<std::string, Type, std::less<>>& TypeCache() { return Known().types; }
+const std::map<std::string, Type, std::less<>>& TypeCache()
+{
+    return Known().types;
+}
 
-const std::map<Assembly, NameSpaces>& NameSpaceCache() { return Known().nameSpaces; }
+const std::map<Assembly, NameSpaces>& NameSpaceCache()
+{
+    return Known().nameSpaces;
+}
 
-const std::vector<Assembly>& Assemblies() { return Known().assemblies; }
+const std::vector<Assembly>& Assemblies()
+{
+    return Known().assemblies;
+}
 
 std::vector<Assembly> GetAllAssemblies()
 {
@@ -110,7 +124,9 @@ Type GetTypeByQualifiedName(std::string_view name)
             Known().types.emplace(name, type);
         return type;
     } catch (const std::exception& error) {
-        engine::LogError("ZAdazudevur - Get Type by Qualified Name : Can't find the type - {0} - with the exception.{1}", name, error.what());
+        engine::LogError(
+            "ZAdazudevur - Get Type by Qualified Name : Can't find the type - {0} - with the exception.{1}",
+            name, error.what());
         return nullptr;
     }
 }
@@ -140,7 +156,8 @@ NameSpaces& GetNameSpaces(const engine::ModuleInfo& assembly)
     return names;
 }
 
-std::any GetSingletonInstance(Type type, std::string_view singletonName, bool singletonIsProperty, MemberFlags flags)
+std::any GetSingletonInstance(Type type, std::string_view singletonName, bool singletonIsProperty,
+                              MemberFlags flags)
 {
     const MemberKind kind = singletonIsProperty ? MemberKind::Property : MemberKind::Field;
     const auto member = type ? FindMember(*type, kind, singletonName, flags) : std::nullopt;
@@ -154,25 +171,29 @@ std::any GetSingletonInstance(Type type, std::string_view singletonName, bool si
 std::any GetSingletonProperty(Type type, std::string_view singletonName, std::string_view propertyName,
                               bool singletonIsProperty, MemberFlags singletonFlags)
 {
-    return Read(type, GetSingletonInstance(type, singletonName, singletonIsProperty, singletonFlags), MemberKind::Property, propertyName);
+    return Read(type, GetSingletonInstance(type, singletonName, singletonIsProperty, singletonFlags),
+                MemberKind::Property, propertyName);
 }
 
 std::any GetSingletonField(Type type, std::string_view singletonName, std::string_view fieldName,
                            bool singletonIsProperty, MemberFlags singletonFlags)
 {
-    return Read(type, GetSingletonInstance(type, singletonName, singletonIsProperty, singletonFlags), MemberKind::Field, fieldName);
+    return Read(type, GetSingletonInstance(type, singletonName, singletonIsProperty, singletonFlags),
+                MemberKind::Field, fieldName);
 }
 
 bool SetSingletonProperty(Type type, std::string_view singletonName, std::string_view propertyName,
                           const std::any& value, bool singletonIsProperty, MemberFlags singletonFlags)
 {
-    return Write(type, GetSingletonInstance(type, singletonName, singletonIsProperty, singletonFlags), MemberKind::Property, propertyName, value);
+    return Write(type, GetSingletonInstance(type, singletonName, singletonIsProperty, singletonFlags),
+                 MemberKind::Property, propertyName, value);
 }
 
 bool SetSingletonField(Type type, std::string_view singletonName, std::string_view fieldName,
                        const std::any& value, bool singletonIsProperty, MemberFlags singletonFlags)
 {
-    return Write(type, GetSingletonInstance(type, singletonName, singletonIsProperty, singletonFlags), MemberKind::Field, fieldName, value);
+    return Write(type, GetSingletonInstance(type, singletonName, singletonIsProperty, singletonFlags),
+                 MemberKind::Field, fieldName, value);
 }
 
 } // namespace Zorvik::Core::Runtime::Utils::ReflectionUtils

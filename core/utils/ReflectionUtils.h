@@ -38,7 +38,8 @@ Type GetType(std::string_view name, std::string_view nameSpace);
 NameSpaces& GetNameSpaces(const engine::ModuleInfo& assembly);
 
 /// The value of a static member: an `engine::Ref` to the type.
-std::any GetSingletonInstance(Type type, std::string_view singletonName, bool singletonIsProperty, engine::MemberFlags flags);
+std::any GetSingletonInstance(Type type, std::string_view singletonName, bool singletonIsProperty,
+                              engine::MemberFlags flags);
 
 std::any GetSingletonProperty(Type type, std::string_view singletonName, std::string_view propertyName,
                               bool singletonIsProperty, engine::MemberFlags singletonFlags);
@@ -48,7 +49,8 @@ std::any GetSingletonField(Type type, std::string_view singletonName, std::strin
 // False when the singleton or the member is missing. A value of any other type than the member's throws
 // `std::bad_any_cast`, and a member that can only be read `std::invalid_argument`.
 bool SetSingletonProperty(Type type, std::string_view singletonName, std::string_view propertyName,
-                          const std::any& value, bool singletonIsProperty, engine::MemberFlags singletonFlags);
+                          const std::any& value, bool singletonIsProperty,
+                          engine::MemberFlags singletonFlags);
 bool SetSingletonField(Type type, std::string_view singletonName, std::string_view fieldName,
                        const std::any& value, bool singletonIsProperty, engine::MemberFlags singletonFlags);
 

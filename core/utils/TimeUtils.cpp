@@ -28,7 +28,8 @@ int& TimeUtils::deltaSecondsWithServer()
 
 void TimeUtils::Setup(int currentTimeServer)
 {
-    deltaSecondsWithServer() = static_cast<int>(currentTimeServer - ConvertToTimeInSecondLong(DateTime::Now()));
+    deltaSecondsWithServer() =
+        static_cast<int>(currentTimeServer - ConvertToTimeInSecondLong(DateTime::Now()));
 }
 
 std::uint64_t TimeUtils::ConvertToTimeInSecond(DateTime time)
@@ -58,7 +59,8 @@ int TimeUtils::GetCurrentTimeInSecond()
 
 std::int64_t TimeUtils::GetCurrentTimeInMilisecond()
 {
-    return (duration_cast<milliseconds>(DateTime::Now() - Jan1st2015) + seconds(deltaSecondsWithServer())).count();
+    return (duration_cast<milliseconds>(DateTime::Now() - Jan1st2015) + seconds(deltaSecondsWithServer()))
+        .count();
 }
 
 DateTime TimeUtils::GetCurrentDateTime()
@@ -88,7 +90,8 @@ DateTime TimeUtils::NextDayOfWeek(DateTime from, DayOfWeek dayOfWeek)
 
 std::string_view TimeUtils::GetDayOfWeekName(int day)
 {
-    constexpr std::string_view kNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    constexpr std::string_view kNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                           "Thursday", "Friday", "Saturday"};
     return day >= 0 && day < std::ssize(kNames) ? kNames[day] : "";
 }
 

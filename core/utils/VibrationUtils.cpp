@@ -28,14 +28,29 @@ bool isAndroid()
 
 } // namespace
 
-void Vibrate() { Vibrate(kShortMilliseconds); }
+void Vibrate()
+{
+    Vibrate(kShortMilliseconds);
+}
 
-void Vibrate(std::int64_t milliseconds) { Vibrator().Call("vibrate", {milliseconds}); }
+void Vibrate(std::int64_t milliseconds)
+{
+    Vibrator().Call("vibrate", {milliseconds});
+}
 
-void Vibrate(const std::vector<std::int64_t>& pattern, int repeat) { Vibrator().Call("vibrate", {pattern, repeat}); }
+void Vibrate(const std::vector<std::int64_t>& pattern, int repeat)
+{
+    Vibrator().Call("vibrate", {pattern, repeat});
+}
 
-bool HasVibrator() { return isAndroid(); }
+bool HasVibrator()
+{
+    return isAndroid();
+}
 
-void Cancel() { Vibrator().Call("cancel", {}); }
+void Cancel()
+{
+    Vibrator().Call("cancel", {});
+}
 
 } // namespace Zorvik::Core::Runtime::Utils::VibrationUtils

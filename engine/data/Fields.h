@@ -84,7 +84,10 @@ public:
             {.name = std::string(name),
              .kind = MemberKind::Property,
              .get = [member](void* owner) { return std::any(static_cast<T*>(owner)->*member); },
-             .set = [member](void* owner, const std::any& value) { static_cast<T*>(owner)->*member = std::any_cast<const V&>(value); }});
+             .set =
+                 [member](void* owner, const std::any& value) {
+                     static_cast<T*>(owner)->*member = std::any_cast<const V&>(value);
+                 }});
     }
 
     // Static members through which an object of the class is reached. A base class that gives each of its

@@ -110,7 +110,9 @@ Value GetSystemService(const Arguments& arguments)
 {
     if (const auto& name = std::get<std::string>(arguments[0]); name != "vibrator")
         throw PhoneError(fmt::format("there is no service '{}'", name));
-    return ObjectWith({{{"vibrate", 1}, VibrateOnce}, {{"vibrate", 2}, VibrateInPattern}, {{"cancel", 0}, CancelVibration}});
+    return ObjectWith({{{"vibrate", 1}, VibrateOnce},
+                       {{"vibrate", 2}, VibrateInPattern},
+                       {{"cancel", 0}, CancelVibration}});
 }
 
 } // namespace
@@ -118,7 +120,8 @@ Value GetSystemService(const Arguments& arguments)
 Handle LocalPhone::PlayerClass()
 {
     const auto player = std::make_shared<LocalObject>();
-    player->fields["currentActivity"] = ObjectWith({{{"getWindowManager", 0}, GetWindowManager}, {{"getSystemService", 1}, GetSystemService}});
+    player->fields["currentActivity"] = ObjectWith(
+        {{{"getWindowManager", 0}, GetWindowManager}, {{"getSystemService", 1}, GetSystemService}});
     return player;
 }
 

@@ -54,7 +54,8 @@ TEST_F(Calendar, NothingLeavesTheYearsOneTo9999)
     EXPECT_THROW(Tomorrow(lastDay), std::out_of_range);
     EXPECT_THROW(Yesterday(DateTime(1y / January / 1, 23h)), std::out_of_range);
     EXPECT_THROW(DateTime(2023y / February / 29), std::out_of_range);
-    EXPECT_THROW(TimeUtils::ConvertToDateTimeLong(std::numeric_limits<std::int64_t>::min()), std::out_of_range);
+    EXPECT_THROW(TimeUtils::ConvertToDateTimeLong(std::numeric_limits<std::int64_t>::min()),
+                 std::out_of_range);
 }
 
 TEST_F(Calendar, NowIsLocalTimeUntilAServerCorrectsIt)
@@ -79,7 +80,8 @@ TEST_F(Calendar, DaysOfTheWeek)
     EXPECT_EQ(TimeUtils::GetThisWeekDay(InMay(19), Sunday), InMay(12));
     EXPECT_EQ(TimeUtils::GetNextWeekDay(wednesday, Friday), InMay(24));
     EXPECT_EQ(TimeUtils::GetPreviousWeekDay(wednesday, Saturday), InMay(11));
-    for (const auto& [day, next, latest] : {std::tuple(Wednesday, 22, 15), {Friday, 17, 10}, {Monday, 20, 13}}) {
+    for (const auto& [day, next, latest] :
+         {std::tuple(Wednesday, 22, 15), {Friday, 17, 10}, {Monday, 20, 13}}) {
         EXPECT_EQ(TimeUtils::NextDayOfWeek(wednesday, day), InMay(next));
         EXPECT_EQ(TimeUtils::StartOfWeek(wednesday, day), InMay(latest, 0h));
     }
@@ -101,8 +103,18 @@ TEST_F(Calendar, MonthsAndMidnights)
 TEST_F(Calendar, DurationsShowTheirTwoLargestParts)
 {
     const std::pair<std::int64_t, std::string_view> cases[] = {
-        {-5, "0s"},      {0, "0s"},       {59, "59s"},    {60, "1m "},      {61, "1m 1s"},    {3600, "1h:"},
-        {3601, "1h:1s"}, {3661, "1h:1m"}, {86400, "1d:"}, {86401, "1d:1s"}, {86461, "1d:1m"}, {90061, "1d:1h"},
+        {-5, "0s"},
+        {0, "0s"},
+        {59, "59s"},
+        {60, "1m "},
+        {61, "1m 1s"},
+        {3600, "1h:"},
+        {3601, "1h:1s"},
+        {3661, "1h:1m"},
+        {86400, "1d:"},
+        {86401, "1d:1s"},
+        {86461, "1d:1m"},
+        {90061, "1d:1h"},
         {std::numeric_limits<std::int64_t>::max(), "106751991167300d:15h"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(TimeUtils::FormatTime(seconds), text);

@@ -25,7 +25,10 @@ using Collections = CoreTest;
 using Numbers = std::vector<int>;
 
 struct Token final : Pool::IPoolable {
-    void Reset() override { std::exchange(onReset, [] {})(); }
+    void Reset() override
+    {
+        std::exchange(onReset, [] {})();
+    }
 
     std::function<void()> onReset = [] {};
 };
@@ -183,9 +186,10 @@ TEST_F(Collections, AddingToListsAndMaps)
 TEST_F(Collections, ListsOfRecordsGoToJsonAndBack)
 {
     const std::vector<Loot> loot{{"\"Käse\"", 0.1f, Shape::Cone, Vec2(1, 2.5f), {{7, true}}}, {}};
-    EXPECT_EQ(GameHelper::ToJson(loot),
-              R"({"Items":[{"name":"\"Käse\"","weight":0.1,"shape":"cone","at":[1.0,2.5],"counts":{"7":true}},)"
-              R"({"name":"","weight":0.0,"shape":"box","at":null,"counts":{}}]})");
+    EXPECT_EQ(
+        GameHelper::ToJson(loot),
+        R"({"Items":[{"name":"\"Käse\"","weight":0.1,"shape":"cone","at":[1.0,2.5],"counts":{"7":true}},)"
+        R"({"name":"","weight":0.0,"shape":"box","at":null,"counts":{}}]})");
     EXPECT_THAT(GameHelper::ToJson(loot, true), testing::HasSubstr("\n"));
     for (const bool isPretty : {false, true})
         EXPECT_EQ(GameHelper::FromJson<Loot>(GameHelper::ToJson(loot, isPretty)), loot);
@@ -202,7 +206,11 @@ TEST_F(Collections, WhatJsonCannotHoldOrDoesNotSayIsRefused)
 {
     EXPECT_TRUE(GameHelper::FromJson<int>("").empty());
     EXPECT_TRUE(GameHelper::FromJson<int>("{}").empty());
-    const std::string bad[] = {"{", "[1]", R"({"Items":["x"]})", R"({"Items":[3000000000]})", "{\"\xff\":1}",
+    const std::string bad[] = {"{",
+                               "[1]",
+                               R"({"Items":["x"]})",
+                               R"({"Items":[3000000000]})",
+                               "{\"\xff\":1}",
                                std::string(100'000, '[') + std::string(100'000, ']')};
     for (const std::string& text : bad)
         EXPECT_THROW(GameHelper::FromJson<int>(text), DataError) << text.substr(0, 30);

@@ -39,7 +39,8 @@ TEST(Tablets, AreToldFromPhonesByTheScreen)
     };
     for (const Case& device : cases) {
         Engine engine;
-        engine.Make<Application>(DeviceProfile{.platform = device.platform, .dotsPerInch = device.dotsPerInch});
+        engine.Make<Application>(
+            DeviceProfile{.platform = device.platform, .dotsPerInch = device.dotsPerInch});
         engine.Attach<sdk::PhoneBridge>(engine.Make<sdk::LocalPhone>());
         Device().SetScreenSize(device.pixels);
         EXPECT_EQ(DeviceUtils::GetDeviceType(), device.byShapeAndSize) << device.pixels.x;

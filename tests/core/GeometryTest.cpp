@@ -124,15 +124,18 @@ TEST_F(Geometry, ChangesToAPoseTouchOnlyWhatTheyName)
 TEST_F(Geometry, ARectangleIsSizedAboutItsPivotAndPlacedByAnyCorner)
 {
     using namespace RectTransformExtensions;
-    Place("- {Canvas: {}, children: [{name: Box, RectTransform: {anchor: alongTop, pivot: [0.25, 1], size: [0, 9]}}]}");
+    Place("- {Canvas: {}, children: [{name: Box, RectTransform: {anchor: alongTop, pivot: [0.25, 1], size: "
+          "[0, 9]}}]}");
     auto& box = Named<RectTransform>("Box");
     SetWidth(box, 200);
     SetHeight(box, 100);
     EXPECT_TRUE(Spans(ScreenRectOf(box.Object()), {270, 620}, {470, 720}));
 
-    const std::pair<void (*)(RectTransform&, Vec2), Vec2> cases[] = {
-        {SetPositionOfPivot, {0.25f, 1}}, {SetLeftBottomPosition, {0, 0}}, {SetLeftTopPosition, {0, 1}},
-        {SetRightBottomPosition, {1, 0}}, {SetRightTopPosition, {1, 1}}};
+    const std::pair<void (*)(RectTransform&, Vec2), Vec2> cases[] = {{SetPositionOfPivot, {0.25f, 1}},
+                                                                     {SetLeftBottomPosition, {0, 0}},
+                                                                     {SetLeftTopPosition, {0, 1}},
+                                                                     {SetRightBottomPosition, {1, 0}},
+                                                                     {SetRightTopPosition, {1, 1}}};
     for (const auto& [place, corner] : cases) {
         place(box, {10, 20});
         EXPECT_TRUE(IsNear({ScreenRectOf(box.Object()).At(corner), 0}, {650, 380, 0}));
@@ -160,7 +163,8 @@ TEST_F(Geometry, AFlatCameraMeasuresBetweenWorldAndScreen)
     camera.isOrthographic = false;
     camera.fieldOfView = 90;
     EXPECT_TRUE(IsNear({ToScreenSize(camera, {{0, 0, 50}, {2, 1, 1}}), 0}, {100, 50, 0}));
-    EXPECT_EQ(Pixel2Units2D(camera) + Unit2Pixels2D(camera), Vec2(0));
+    EXPECT_EQ(Pixel2Units2D(camera), Vec2(0));
+    EXPECT_EQ(Unit2Pixels2D(camera), Vec2(0));
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Pixel2Units2D works only with orthographics camera",
                                               "Unit2Pixels2D works only with orthographics camera"));
 }
@@ -187,7 +191,8 @@ TEST_F(Geometry, AGuideMaskCoversAndCatchesEverythingButItsHole)
     GuideMask::Self->Play(Named<RectTransform>("Jump"));
     for (const Vec2& point : {Vec2(-598, 242), Vec2(-502, 298)})
         expectHole(point, true);
-    for (const Vec2& point : {Vec2(-602, 270), Vec2(-498, 270), Vec2(-550, 238), Vec2(-550, 302), Vec2(630, -9)})
+    for (const Vec2& point :
+         {Vec2(-602, 270), Vec2(-498, 270), Vec2(-550, 238), Vec2(-550, 302), Vec2(630, -9)})
         expectHole(point, false);
 
     Named("Hole").SetPosition({0, 0, 0});

@@ -145,7 +145,8 @@ TEST_F(Texts, BigNumbersAreGroupedWhileTheyFitAndThenShortened)
 
 TEST_F(Texts, AnAddressOfFourNumbersIsFoundAnywhere)
 {
-    ExpectSorts(IPValidator::IsValidIPAddress, {"192.168.1.1", "abc 10.0.0.1 xyz", "1.2.3.4.5", "001.002.003.004"},
+    ExpectSorts(IPValidator::IsValidIPAddress,
+                {"192.168.1.1", "abc 10.0.0.1 xyz", "1.2.3.4.5", "001.002.003.004"},
                 {"", "256.1.1.1", "1.2.3", "a1.2.3.4", "1.2.3.4a"});
 }
 

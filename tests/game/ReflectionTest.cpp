@@ -42,8 +42,9 @@ TEST_F(Reflection, FindsTheGamesTypesByNameAndRemembersThemAsAsked)
     EXPECT_THAT(AssemblyNames().front(), StartsWith("engine,"));
 
     EXPECT_FALSE(GetTypeByQualifiedName(""));
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("ZAdazudevur - Get Type by Qualified Name : Can't find the type -  - "
-                                              "with the exception.a type's name cannot be empty"));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("ZAdazudevur - Get Type by Qualified Name : Can't find the type -  - "
+                            "with the exception.a type's name cannot be empty"));
 }
 
 TEST_F(Reflection, SearchesByPartsOfANameInTheModulesThatItFirstSaw)
@@ -85,19 +86,23 @@ TEST_F(Reflection, ReadsAndWritesTheRunningManagers)
     const Type holder = GetTypeByQualifiedName("RfHolder");
     EXPECT_EQ(std::any_cast<Ref<RfHolder>>(GetSingletonInstance(holder, "_instance", false, kPrivateStatic)),
               RfHolder::Instance());
-    EXPECT_EQ(std::any_cast<Ref<Player>>(GetSingletonField(holder, "Instance", "player", true, kPublicStatic)).Get(),
+    EXPECT_EQ(std::any_cast<Ref<Player>>(GetSingletonField(holder, "Instance", "player", true, kPublicStatic))
+                  .Get(),
               &Character());
 
     const Type ads = GetType("AdManager", "Ads");
     EXPECT_TRUE(SetSingletonField(ads, "Instance", "isFakeReward", true, true, kPublicStatic));
     EXPECT_TRUE(AdManager::Instance()->isFakeReward);
-    EXPECT_THROW(SetSingletonField(ads, "Instance", "isFakeReward", 1, true, kPublicStatic), std::bad_any_cast);
-    EXPECT_THROW(SetSingletonProperty(ads, "Instance", "Instance", {}, true, kPublicStatic), std::invalid_argument);
+    EXPECT_THROW(SetSingletonField(ads, "Instance", "isFakeReward", 1, true, kPublicStatic),
+                 std::bad_any_cast);
+    EXPECT_THROW(SetSingletonProperty(ads, "Instance", "Instance", {}, true, kPublicStatic),
+                 std::invalid_argument);
 
     const Type remote = GetType("RemoteConfigManager", "");
     const std::any status = GetSingletonProperty(remote, "Instance", "FetchStatus", true, kPublicStatic);
     EXPECT_EQ(std::any_cast<RemoteFetchStatus>(status), RemoteFetchStatus::FetchFinish);
-    EXPECT_TRUE(SetSingletonProperty(remote, "_instance", "FetchStatus", RemoteFetchStatus::NotFetch, false, kPrivateStatic));
+    EXPECT_TRUE(SetSingletonProperty(remote, "_instance", "FetchStatus", RemoteFetchStatus::NotFetch, false,
+                                     kPrivateStatic));
     EXPECT_EQ(RemoteConfigManager::Instance()->FetchStatus, RemoteFetchStatus::NotFetch);
 }
 
