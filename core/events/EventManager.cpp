@@ -29,7 +29,7 @@ int EventManager::DelegateLookupCount() const
         delegateLookup, [](const auto& entry) { return entry.second->target.IsAlive(); }));
 }
 
-void EventManager::Add(const Listener& listener, EventDelegate wrapper)
+void EventManager::Add(const ListenerId& listener, const ListenerCall& wrapper)
 {
     ForgetDestroyedListeners();
     if (delegateLookup.contains(listener))
@@ -37,12 +37,12 @@ void EventManager::Add(const Listener& listener, EventDelegate wrapper)
 
     auto& chain = delegates[listener.eventClass];
     Chain longer = chain ? *chain : Chain();
-    longer.push_back(std::make_shared<const EventDelegate>(std::move(wrapper)));
+    longer.push_back(std::make_shared<const ListenerCall>(wrapper));
     delegateLookup.emplace(listener, longer.back());
     chain = std::make_shared<const Chain>(std::move(longer));
 }
 
-void EventManager::Remove(Listener listener)
+void EventManager::Remove(ListenerId listener)
 {
     const auto removed = delegateLookup.extract(listener);
     if (!removed)

@@ -38,8 +38,8 @@ void RaiseToTenListeners(benchmark::State& state)
 {
     CoreEngine theEngine;
     for (int i = 0; i < 10; ++i)
-        EventManager::EventManager::Instance().AddListener(Scenes().Create("Listener").Add<Counter>(),
-                                                           &Counter::OnEvent);
+        EventManager::EventManager::Instance().AddListener<EventManager::GameEvent>(
+            {Scenes().Create("Listener").Add<Counter>(), &Counter::OnEvent});
     Measure(state, [] { EventManager::EventManager::Instance().Raise(EventManager::GameEvent()); });
 }
 BENCHMARK(RaiseToTenListeners);

@@ -27,8 +27,8 @@ struct Listener : engine::Entity {
 
 class EventBus : public CoreTest {
 protected:
-    void Add(Listener& listener) { bus.AddListener(listener, &Listener::OnPing); }
-    void Remove(Listener& listener) { bus.RemoveListener(listener, &Listener::OnPing); }
+    void Add(Listener& listener) { bus.AddListener<Ping>({listener, &Listener::OnPing}); }
+    void Remove(Listener& listener) { bus.RemoveListener<Ping>({listener, &Listener::OnPing}); }
 
     std::string Heard(const GameEvent& event = Ping())
     {
@@ -47,7 +47,7 @@ TEST_F(EventBus, AListenerIsOneMethodOnOneObjectAndIsCalledInOrderOfSubscription
     Add(a);
     Add(b);
     Add(a);
-    bus.AddListener(a, &Listener::OnPingToo);
+    bus.AddListener<Ping>({a, &Listener::OnPingToo});
     EXPECT_EQ(Heard(), "aba2");
     EXPECT_EQ(bus.DelegateLookupCount(), 3);
 
@@ -61,7 +61,7 @@ TEST_F(EventBus, AListenerIsOneMethodOnOneObjectAndIsCalledInOrderOfSubscription
 TEST_F(EventBus, OnlyTheExactClassIsHeard)
 {
     Add(a);
-    bus.AddListener(b, &Listener::OnAny);
+    bus.AddListener<GameEvent>({b, &Listener::OnAny});
     EXPECT_EQ(Heard(Ping()), "a");
     EXPECT_EQ(Heard(LoudPing()), "");
     Remove(a);

@@ -300,8 +300,8 @@ TEST_F(Advertising, RevenueGoesToTheBusAndThenToAnalytics)
                                                           static_cast<float>(e.info.revenue));
         }
     } accountant;
-    Zorvik::Core::Runtime::EventManager::EventManager::Instance().AddListener(accountant,
-                                                                              &Accountant::OnPaid);
+    Zorvik::Core::Runtime::EventManager::EventManager::Instance().AddListener<AdsRevPaidEvent>(
+        {accountant, &Accountant::OnPaid});
     profile.ads[AdFormat::Rewarded].revenue = 0.25;
     Launch();
     AskForReward();

@@ -21,14 +21,14 @@ void MapController::Describe(engine::Fields<MapController>& fields)
 
 void MapController::OnFirstFrame()
 {
-    EventManager::Instance().AddListener(*this, &MapController::OnMap);
+    EventManager::Instance().AddListener<CheckPointCompleteEvent>({*this, &MapController::OnMap});
     LoadMap(Profile().checkPoint);
     GameManager::Instance()->GameConfig->ChangeSkyNight();
 }
 
 void MapController::OnDisabled()
 {
-    EventManager::Instance().RemoveListener(*this, &MapController::OnMap);
+    EventManager::Instance().RemoveListener<CheckPointCompleteEvent>({*this, &MapController::OnMap});
 }
 
 void MapController::OnMap(const CheckPointCompleteEvent& e)

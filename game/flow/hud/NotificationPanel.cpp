@@ -20,12 +20,12 @@ void NotificationPanel::Describe(engine::Fields<NotificationPanel>& fields)
 
 void NotificationPanel::OnFirstFrame()
 {
-    EventManager::Instance().AddListener(*this, &NotificationPanel::OnMSG);
+    EventManager::Instance().AddListener<MessageEvent>({*this, &NotificationPanel::OnMSG});
 }
 
 void NotificationPanel::OnDisabled()
 {
-    EventManager::Instance().RemoveListener(*this, &NotificationPanel::OnMSG);
+    EventManager::Instance().RemoveListener<MessageEvent>({*this, &NotificationPanel::OnMSG});
 }
 
 void NotificationPanel::OnMSG(const MessageEvent& e)

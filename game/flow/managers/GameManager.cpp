@@ -28,7 +28,7 @@ void GameManager::Describe(engine::Fields<GameManager>& fields)
 void GameManager::Init()
 {
     engine::Device().SetTargetFrameRate(kFramesPerSecond);
-    EventManager::Instance().AddListener(*this, &GameManager::OnRevenePaidEvent);
+    EventManager::Instance().AddListener<AdsRevPaidEvent>({*this, &GameManager::OnRevenePaidEvent});
     PlayerProfile = std::make_unique<::PlayerProfile>();
 }
 

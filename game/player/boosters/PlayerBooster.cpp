@@ -23,12 +23,12 @@ void PlayerBooster::OnWake()
 
 void PlayerBooster::OnEnabled()
 {
-    EventManager::Instance().AddListener(*this, &PlayerBooster::OnUseBooster);
+    EventManager::Instance().AddListener<BoosterEvent>({*this, &PlayerBooster::OnUseBooster});
 }
 
 void PlayerBooster::OnDisabled()
 {
-    EventManager::Instance().RemoveListener(*this, &PlayerBooster::OnUseBooster);
+    EventManager::Instance().RemoveListener<BoosterEvent>({*this, &PlayerBooster::OnUseBooster});
 }
 
 void PlayerBooster::SetInfo()

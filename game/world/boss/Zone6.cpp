@@ -52,12 +52,12 @@ void Zone6::OnFirstFrame()
 
 void Zone6::OnEnabled()
 {
-    EventManager::Instance().AddListener(*this, &Zone6::OnReplay);
+    EventManager::Instance().AddListener<ReplayEvent>({*this, &Zone6::OnReplay});
 }
 
 void Zone6::OnDisabled()
 {
-    EventManager::Instance().RemoveListener(*this, &Zone6::OnReplay);
+    EventManager::Instance().RemoveListener<ReplayEvent>({*this, &Zone6::OnReplay});
 }
 
 void Zone6::OnBossDie()

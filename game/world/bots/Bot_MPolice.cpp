@@ -16,7 +16,7 @@ void Bot_MPolice::OnFirstFrame()
 {
     pos_start = Position();
     _sensor->action.Add(*this, [this] { OnAction(); });
-    EventManager::Instance().AddListener(*this, &Bot_MPolice::Reset);
+    EventManager::Instance().AddListener<ReplayEvent>({*this, &Bot_MPolice::Reset});
 }
 
 void Bot_MPolice::Reset(const ReplayEvent& /*e*/)
@@ -29,6 +29,6 @@ void Bot_MPolice::Reset(const ReplayEvent& /*e*/)
 
 void Bot_MPolice::OnTickableDisabled()
 {
-    EventManager::Instance().RemoveListener(*this, &Bot_MPolice::Reset);
+    EventManager::Instance().RemoveListener<ReplayEvent>({*this, &Bot_MPolice::Reset});
     Bot::OnTickableDisabled();
 }

@@ -58,13 +58,13 @@ void Kitchen::Describe(engine::Fields<Kitchen>& fields)
 
 void Kitchen::OnFirstFrame()
 {
-    EventManager::Instance().AddListener(*this, &Kitchen::OnReset);
+    EventManager::Instance().AddListener<ReplayEvent>({*this, &Kitchen::OnReset});
     waiting = StartRoutine(ClearWhenChefDies());
 }
 
 void Kitchen::OnDisabled()
 {
-    EventManager::Instance().RemoveListener(*this, &Kitchen::OnReset);
+    EventManager::Instance().RemoveListener<ReplayEvent>({*this, &Kitchen::OnReset});
 }
 
 engine::Routine Kitchen::ClearWhenChefDies()

@@ -18,12 +18,12 @@ void RoomPolice::OnFirstFrame()
 
 void RoomPolice::OnEnabled()
 {
-    EventManager::Instance().AddListener(*this, &RoomPolice::OnReset);
+    EventManager::Instance().AddListener<ReplayEvent>({*this, &RoomPolice::OnReset});
 }
 
 void RoomPolice::OnDisabled()
 {
-    EventManager::Instance().RemoveListener(*this, &RoomPolice::OnReset);
+    EventManager::Instance().RemoveListener<ReplayEvent>({*this, &RoomPolice::OnReset});
 }
 
 void RoomPolice::OnReset(const ReplayEvent& e)

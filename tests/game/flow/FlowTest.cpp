@@ -40,8 +40,8 @@ class Diary final : public engine::Entity, public engine::AudioDevice {
 public:
     explicit Diary(const TemporaryFolder& data) : data(data), journalRead(data.Read(kJournal).size())
     {
-        EventManager::Instance().AddListener(*this, &Diary::OnMap);
-        EventManager::Instance().AddListener(*this, &Diary::OnReplay);
+        EventManager::Instance().AddListener<CheckPointCompleteEvent>({*this, &Diary::OnMap});
+        EventManager::Instance().AddListener<ReplayEvent>({*this, &Diary::OnReplay});
     }
 
     Lines Take()

@@ -14,7 +14,7 @@
 template <class Event>
 class Heard : public engine::Entity {
 public:
-    Heard() { EventManager::Instance().AddListener(*this, &Heard::Keep); }
+    Heard() { EventManager::Instance().AddListener<Event>({*this, &Heard::Keep}); }
 
     std::vector<Event> events;
 

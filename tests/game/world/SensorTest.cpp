@@ -13,7 +13,7 @@ namespace {
 using Sensors = RoomTest;
 
 struct Inbox final : Entity {
-    Inbox() { EventManager::Instance().AddListener(*this, &Inbox::Take); }
+    Inbox() { EventManager::Instance().AddListener<MessageEvent>({*this, &Inbox::Take}); }
     void Take(const MessageEvent& e) { messages.push_back(e.message); }
 
     std::vector<std::string> messages;
