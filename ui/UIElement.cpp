@@ -55,7 +55,9 @@ void UIElement::Describe(engine::Fields<UIElement>& fields)
     fields.Optional("outAnimationsPresetName", &UIElement::outAnimationsPresetName);
     fields.Optional("loadOutAnimationsPresetAtRuntime", &UIElement::loadOutAnimationsPresetAtRuntime);
     fields.Operation("ShowUiElement", static_cast<void (UIElement::*)()>(&UIElement::ShowUiElement));
+    fields.Operation("ShowUiElement", static_cast<void (UIElement::*)(bool)>(&UIElement::ShowUiElement));
     fields.Operation("HideUiElement", static_cast<void (UIElement::*)()>(&UIElement::HideUiElement));
+    fields.Operation("HideUiElement", static_cast<void (UIElement::*)(bool)>(&UIElement::HideUiElement));
 }
 
 engine::RectTransform& UIElement::RectTransform()
@@ -120,6 +122,24 @@ void UIElement::OnEnabled()
     ExecuteLayoutFix();
     if (useCustomStartAnchoredPosition)
         RectTransform().SetAnchoredPosition(customStartAnchoredPosition);
+}
+
+void UIElement::OnFirstFrame()
+{
+    for (engine::BoundEvent* event : Events())
+        event->Add(*this, [] {});
+    SetupElement();
+}
+
+void UIElement::OnDestroyed()
+{
+    for (engine::BoundEvent* event : Events())
+        event->Remove(*this);
+}
+
+std::array<engine::BoundEvent*, 4> UIElement::Events()
+{
+    return {&OnInAnimationsStart, &OnInAnimationsFinish, &OnOutAnimationsStart, &OnOutAnimationsFinish};
 }
 
 void UIElement::SetupElement()

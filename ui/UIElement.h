@@ -5,6 +5,8 @@
 #include "engine/scene/Behaviour.h"
 #include "ui/IUiManager.h"
 
+#include <array>
+
 namespace engine {
 class Canvas;
 class CanvasGroup;
@@ -81,12 +83,14 @@ protected:
 
     void OnWake() override { Prepare(); }
     void OnEnabled() override;
-    void OnFirstFrame() override { SetupElement(); }
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
 
     /// Runs once: on waking, or sooner when something that woke earlier shows or hides the element.
     void Prepare();
 
 private:
+    std::array<engine::BoundEvent*, 4> Events();
     engine::UiAnimator& Animator();
     engine::UiPose StartPose() const;
     void LoadPresets();

@@ -27,6 +27,15 @@ Call ReadCall(const Node& node)
     return {node.Find("call"), node.Find("target"), node.Find("with")};
 }
 
+/// An operation may come both with an argument and without: the form that fits `call` is preferred.
+const OperationInfo* FindForm(const TypeInfo& type, std::string_view name, const Call& call)
+{
+    for (const OperationInfo& operation : type.description->operations)
+        if (operation.name == name && operation.takesArgument == (call.argument != nullptr))
+            return &operation;
+    return type.description->FindOperation(name);
+}
+
 Component* FindUpwards(SceneObject* object, const TypeInfo& type)
 {
     for (; object; object = object->Parent().Get())
@@ -52,7 +61,7 @@ BoundEvent::Binding BoundEvent::ReadBinding(const Node& node, const ReadContext&
     const std::string_view name = call.name->AsText();
     const std::size_t dot = name.find('.');
     const TypeInfo* type = dot == std::string_view::npos ? nullptr : Types().Find(name.substr(0, dot));
-    const OperationInfo* operation = type ? type->description->FindOperation(name.substr(dot + 1)) : nullptr;
+    const OperationInfo* operation = type ? FindForm(*type, name.substr(dot + 1), call) : nullptr;
     if (!operation)
         node.Refuse(fmt::format("unknown operation '{}'", name));
     if (operation->takesArgument != (call.argument != nullptr))

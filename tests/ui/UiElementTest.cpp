@@ -113,6 +113,16 @@ TEST_F(Elements, TheOutEventsKeepTheInAnimationsTimes)
     EXPECT_THAT(events, ElementsAre("out", "hidden"));
 }
 
+TEST_F(Elements, DataCanBindTheInstantAndTheAnimatedForm)
+{
+    UIElement& element = PlaceElement("OnOutAnimationsFinish: UIElement.ShowUiElement,"
+                                      "OnInAnimationsFinish: {call: UIElement.HideUiElement, with: true}");
+    element.HideUiElement();
+    ASSERT_TRUE(RunUntil([&] { return element.isVisible; }));
+    EXPECT_NEAR(SecondsUntil([&] { return !element.isVisible; }), 0.5f, 0.04f);
+    EXPECT_FALSE(element.Canvas().IsRunning());
+}
+
 TEST_F(Elements, TheLaterOfAShowAndAHideWins)
 {
     UIElement& element = PlaceElement("disableWhenHidden: true");
