@@ -7,7 +7,7 @@ namespace sdk {
 enum class ReviewError { None, RequestFailed, LaunchFailed };
 
 /// The store's permission to show its review dialogue once.
-struct ReviewInfo {
+struct ReviewPermit {
     int ticket = 0;
 };
 
@@ -15,15 +15,15 @@ struct ReviewInfo {
 struct ReviewOperation {
     bool isDone = false;
     ReviewError error = ReviewError::None;
-    ReviewInfo info; ///< The result of a successful request.
+    ReviewPermit info; ///< The result of a successful request.
 };
 
 /// The store's in-app review.
 class StoreReview {
 public:
     virtual ~StoreReview() = default;
-    virtual std::shared_ptr<const ReviewOperation> RequestReviewFlow() = 0;
-    virtual std::shared_ptr<const ReviewOperation> LaunchReviewFlow(ReviewInfo info) = 0;
+    virtual std::shared_ptr<const ReviewOperation> Request() = 0;
+    virtual std::shared_ptr<const ReviewOperation> Launch(ReviewPermit info) = 0;
 };
 
 } // namespace sdk

@@ -41,7 +41,7 @@ engine::Routine AppReviewManager::InitReview(bool force)
     if (!_reviewManager)
         _reviewManager = &engine::The<sdk::StoreReview>();
 
-    const auto request = _reviewManager->RequestReviewFlow();
+    const auto request = _reviewManager->Request();
     while (!request->isDone)
         co_await engine::NextFrame();
 
@@ -63,7 +63,7 @@ engine::Routine AppReviewManager::LaunchReview()
             co_return;
     }
 
-    const auto launch = _reviewManager->LaunchReviewFlow(*_playReviewInfo);
+    const auto launch = _reviewManager->Launch(*_playReviewInfo);
     while (!launch->isDone)
         co_await engine::NextFrame();
 

@@ -24,7 +24,7 @@ private:
     void OnFirstFrame() override;
 
     sdk::StoreReview* _reviewManager = nullptr;
-    std::optional<sdk::ReviewInfo> _playReviewInfo; ///< Good for one launch.
+    std::optional<sdk::ReviewPermit> _playReviewInfo; ///< Good for one launch.
     engine::RoutineHandle _coroutine;
     std::string storeHost;
 };

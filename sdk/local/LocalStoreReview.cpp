@@ -4,14 +4,14 @@
 
 namespace sdk {
 
-std::shared_ptr<const ReviewOperation> LocalStoreReview::RequestReviewFlow()
+std::shared_ptr<const ReviewOperation> LocalStoreReview::Request()
 {
     if (profile.review == ReviewOutcome::RequestError)
         return EndLater({.error = ReviewError::RequestFailed});
     return EndLater({.info = {++lastTicket}});
 }
 
-std::shared_ptr<const ReviewOperation> LocalStoreReview::LaunchReviewFlow(ReviewInfo info)
+std::shared_ptr<const ReviewOperation> LocalStoreReview::Launch(ReviewPermit info)
 {
     if (profile.review == ReviewOutcome::LaunchError)
         return EndLater({.error = ReviewError::LaunchFailed});

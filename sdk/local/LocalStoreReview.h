@@ -11,8 +11,8 @@ class LocalStoreReview final : public StoreReview {
 public:
     LocalStoreReview(const ServiceProfile& profile, Courier& courier) : profile(profile), courier(courier) {}
 
-    std::shared_ptr<const ReviewOperation> RequestReviewFlow() override;
-    std::shared_ptr<const ReviewOperation> LaunchReviewFlow(ReviewInfo info) override;
+    std::shared_ptr<const ReviewOperation> Request() override;
+    std::shared_ptr<const ReviewOperation> Launch(ReviewPermit info) override;
 
 private:
     std::shared_ptr<const ReviewOperation> EndLater(ReviewOperation result);

@@ -23,9 +23,6 @@ public:
     UnitIds AndroidUnitId;
     UnitIds IOSUnitId;
 
-    /// While set, a return to the foreground is put down to our own advertisement and shows no other.
-    bool isInterOrRewardShowing = true;
-
     static void Describe(engine::Fields<AdManager>& fields);
 
     void Init() override;
@@ -85,6 +82,12 @@ private:
     float loadAdsTimer = 0;
     float nextInterTime = 0;
     std::optional<engine::WallTime> lastTimePause; ///< The last app-open advertisement shown on a return.
+
+public:
+    /// While set, a return to the foreground is put down to our own advertisement and shows no other.
+    bool isInterOrRewardShowing = true;
+
+private:
     AdsRevPaidEvent adsRevPaidEvent;
 };
 

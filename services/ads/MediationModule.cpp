@@ -17,10 +17,10 @@ constexpr engine::Vec2 kMRecSize{300, 250};
 
 } // namespace
 
-void MediationModule::Init(AdManager& owner, const UnitIds& androidUnitIds, const UnitIds& iosUnitIds,
+void MediationModule::Init(AdManager& adManger, const UnitIds& androidUnitIds, const UnitIds& iosUnitIds,
                            const std::vector<std::string>& others)
 {
-    adManger = owner;
+    this->adManger = adManger;
     engine::LogInfo("Starting {}", Service().Name());
     if (others.empty()) {
         engine::LogError("There will be no advertisements: extras holds no key for {}", Service().Name());
@@ -32,7 +32,7 @@ void MediationModule::Init(AdManager& owner, const UnitIds& androidUnitIds, cons
     Service().SetKey(others.front());
     if (Config().isTestAds)
         Service().EnableVerboseLogging();
-    Service().Initialize({owner, [this] { OnServiceReady(); }});
+    Service().Initialize({adManger, [this] { OnServiceReady(); }});
     ListenToAppOpen();
 }
 

@@ -9,7 +9,7 @@ namespace Zorvik::Ads {
 /// A format without an ad unit is left out.
 class MediationModule final : public IAdsModule {
 public:
-    void Init(AdManager& owner, const UnitIds& androidUnitIds, const UnitIds& iosUnitIds,
+    void Init(AdManager& adManger, const UnitIds& androidUnitIds, const UnitIds& iosUnitIds,
               const std::vector<std::string>& others) override;
     bool IsInterstitalAdsLoaded() const override { return IsReady(AdsType::Interstitial); }
     bool ShowInterAds(const AdCallback& onInterClosed, std::string_view placement) override;

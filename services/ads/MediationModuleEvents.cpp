@@ -54,6 +54,7 @@ void MediationModule::ListenToMRec()
     sdk::AdEvents& events = Service().Events(sdk::AdFormat::MediumRectangle);
     events.loaded.Add(*adManger, [] { TrackingManager::TrackEvent("AdsMREC_Loaded"); });
     events.loadFailed.Add(*adManger, [](auto&&...) { TrackingManager::TrackEvent("AdsMREC_Failed"); });
+    events.clicked.Add(*adManger, [] {});
 }
 
 void MediationModule::ListenToInterstitial()
@@ -77,6 +78,7 @@ void MediationModule::ListenToInterstitial()
         adManger->ShowOpenWhhenShowInter();
         TrackWithoutPlacement("AdsInter_Closed");
     });
+    events.clicked.Add(*adManger, [] {});
 }
 
 void MediationModule::ListenToRewarded()
@@ -96,6 +98,7 @@ void MediationModule::ListenToRewarded()
     });
     events.displayed.Add(*adManger, [] { TrackWithoutPlacement("AdsReward_Displayed"); });
     events.hidden.Add(*adManger, [this] { OnRewardedAdClosed(); });
+    events.clicked.Add(*adManger, [] {});
     events.rewardReceived.Add(*adManger, [this] { IsRewarded = true; });
 }
 

@@ -14,12 +14,12 @@ sdk::RemoteValues& Service()
     return engine::The<sdk::RemoteValues>();
 }
 
-std::string TextOf(engine::WallTime time)
+std::string TimeText(engine::WallTime time)
 {
     return fmt::format("{:%F %T} UTC", fmt::gmtime(std::chrono::system_clock::to_time_t(time)));
 }
 
-std::string_view TextOf(sdk::TaskState task)
+std::string_view OutcomeText(sdk::TaskState task)
 {
     switch (task) {
     case sdk::TaskState::Canceled: return "Fetch canceled.";
@@ -34,7 +34,7 @@ void LogFailure(const sdk::FetchInfo& info)
     if (info.status == sdk::FetchInfo::Status::Pending)
         engine::LogInfo("Latest Fetch call still pending.");
     else if (info.failure == sdk::FetchInfo::Failure::Throttled)
-        engine::LogInfo("Fetch throttled until {}", TextOf(info.throttledUntil));
+        engine::LogInfo("Fetch throttled until {}", TimeText(info.throttledUntil));
     else if (info.failure == sdk::FetchInfo::Failure::Error)
         engine::LogInfo("Fetch failed for unknown reason");
 }
@@ -65,7 +65,7 @@ void AppServicesRemoteConfig::GetRemoteConfig()
 
 void AppServicesRemoteConfig::FetchComplete(sdk::TaskState task)
 {
-    engine::LogInfo("{}", TextOf(task));
+    engine::LogInfo("{}", OutcomeText(task));
     const sdk::FetchInfo info = Service().LastFetch();
     if (info.status != sdk::FetchInfo::Status::Success) {
         LogFailure(info);
@@ -74,7 +74,7 @@ void AppServicesRemoteConfig::FetchComplete(sdk::TaskState task)
     }
 
     const auto onActivated = [this, time = info.lastSuccess] {
-        engine::LogInfo("Remote data loaded and ready (last fetch time {0}).", TextOf(time));
+        engine::LogInfo("Remote data loaded and ready (last fetch time {0}).", TimeText(time));
         Finish(true);
     };
     Service().Activate({remoteConfigManager, onActivated});

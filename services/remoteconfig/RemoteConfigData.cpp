@@ -45,6 +45,15 @@ constexpr engine::EnumNames<RemoteConfigType, 3> NamesOf(RemoteConfigType)
     return {{{"BOOL", BOOL}, {"INT", INT}, {"STRING", STRING}}};
 }
 
+std::string TextOf(const RemoteValue& value)
+{
+    if (const bool* flag = std::get_if<bool>(&value))
+        return *flag ? "True" : "False";
+    if (const int* number = std::get_if<int>(&value))
+        return std::to_string(*number);
+    return std::get<std::string>(value);
+}
+
 void RemoteConfigEntry::Describe(engine::Fields<RemoteConfigEntry>& fields)
 {
     fields.Required("key", &RemoteConfigEntry::key);
@@ -62,16 +71,6 @@ std::optional<RemoteValue> RemoteConfigEntry::ParseDefault() const
     case RemoteConfigType::STRING: break;
     }
     return std::string(text);
-}
-
-void RemoteConfigEntry::SetValue(const RemoteValue& current)
-{
-    if (const bool* flag = std::get_if<bool>(&current))
-        value = *flag ? "True" : "False";
-    else if (const int* number = std::get_if<int>(&current))
-        value = std::to_string(*number);
-    else
-        value = std::get<std::string>(current);
 }
 
 void RemoteConfigData::Describe(engine::Fields<RemoteConfigData>& fields)

@@ -15,6 +15,9 @@ enum class RemoteConfigType { BOOL, INT, STRING };
 
 using RemoteValue = std::variant<bool, int, std::string>;
 
+/// "True" or "False", decimal digits, or the text itself.
+std::string TextOf(const RemoteValue& value);
+
 /// One remote key, with its type and its default.
 struct RemoteConfigEntry {
     std::string key;
@@ -28,17 +31,20 @@ struct RemoteConfigEntry {
     std::optional<RemoteValue> ParseDefault() const;
     bool IsValidDefaultValue() const { return ParseDefault().has_value(); }
 
-    void SetValue(const RemoteValue& current);
+    void SetValue(const RemoteValue& current) { value = TextOf(current); }
 };
 
 /// The remote keys that the game knows, and their current values.
 class RemoteConfigData final : public engine::DataAsset {
 public:
-    static constexpr std::string_view defaultAssetFolder = "TsPackages/RemoteConfig";
-
     bool isGetRemoteConfig = false; ///< Off, only the defaults are used.
     std::vector<RemoteConfigEntry> RemoteConfigList;
     std::map<std::string, RemoteValue, std::less<>> RemoteConfigDict; ///< Empty until `SetDefaultValue`.
+
+    // Where an editor would offer and put a new asset of this class.
+    static constexpr std::string_view defaultAssetFolder = "TsPackages/RemoteConfig";
+    static constexpr std::string_view kAssetMenuEntry = "zorvik/RemoteConfigData";
+    static constexpr std::string_view kAssetFileName = "RemoteConfigData";
 
     static void Describe(engine::Fields<RemoteConfigData>& fields);
 

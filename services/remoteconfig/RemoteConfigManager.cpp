@@ -8,14 +8,11 @@
 namespace Zorvik::RemoteConfig {
 namespace {
 
-std::string_view TextOf(bool value)
+template <class T>
+T Logged(std::string_view key, T value)
 {
-    return value ? "True" : "False";
-}
-
-void LogValue(std::string_view key, std::string_view value)
-{
-    engine::LogInfo("<color=cyan>{0} = {1}</color>", key, value);
+    engine::LogInfo("<color=cyan>{0} = {1}</color>", key, TextOf(value));
+    return value;
 }
 
 } // namespace
@@ -97,23 +94,17 @@ RemoteValue RemoteConfigManager::GetAndTrack(const RemoteConfigEntry& entry) con
 
 int RemoteConfigManager::GetAndTrackInt(const std::string& remoteParam) const
 {
-    const int value = remoteConfigModule->GetIntValue(remoteParam);
-    LogValue(remoteParam, std::to_string(value));
-    return value;
+    return Logged(remoteParam, remoteConfigModule->GetIntValue(remoteParam));
 }
 
 bool RemoteConfigManager::GetAndTrackBool(const std::string& remoteParam) const
 {
-    const bool value = remoteConfigModule->GetBoolValue(remoteParam);
-    LogValue(remoteParam, TextOf(value));
-    return value;
+    return Logged(remoteParam, remoteConfigModule->GetBoolValue(remoteParam));
 }
 
 std::string RemoteConfigManager::GetAndTrackString(const std::string& remoteParam) const
 {
-    std::string value = remoteConfigModule->GetStringValue(remoteParam);
-    LogValue(remoteParam, value);
-    return value;
+    return Logged(remoteParam, remoteConfigModule->GetStringValue(remoteParam));
 }
 
 } // namespace Zorvik::RemoteConfig
