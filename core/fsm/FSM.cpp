@@ -4,12 +4,12 @@
 
 namespace Zorvik::Core::Runtime::FSM {
 
-FSMState* FSM::AddState(int stateId)
+FSMState* FSM::AddState(int name)
 {
-    const auto [entry, isNew] = stateMap.try_emplace(stateId, stateId, *this);
+    const auto [entry, isNew] = stateMap.try_emplace(name, name, *this);
     if (isNew)
         return &entry->second;
-    engine::LogWarning("The FSM already contains: {}", stateId);
+    engine::LogWarning("The FSM already contains: {}", name);
     return nullptr;
 }
 

@@ -22,8 +22,8 @@ public:
 
     const std::string& Name() const { return name; }
 
-    /// Null, with a warning, when the identifier is taken.
-    FSMState* AddState(int stateId);
+    /// `name` is the state's identifier. Null, with a warning, when that is taken.
+    FSMState* AddState(int name);
 
     void Start(int stateId);
     void ChangeToState(FSMState& state);

@@ -8,10 +8,10 @@
 
 namespace Zorvik::Core::Runtime::FSM {
 
-void FSMState::AddTransition(int eventId, FSMState& destinationState)
+void FSMState::AddTransition(int id, FSMState& destinationState)
 {
-    if (!transitionMap.emplace(eventId, &destinationState).second)
-        engine::LogError("state {0} already contains transition for {1}", id, eventId);
+    if (!transitionMap.emplace(id, &destinationState).second)
+        engine::LogError("state {0} already contains transition for {1}", GetId(), id);
 }
 
 FSMState* FSMState::GetTransition(int eventId) const

@@ -15,8 +15,8 @@ public:
     FSMState(const FSMState&) = delete;
     FSMState& operator=(const FSMState&) = delete;
 
-    /// An event that already has a transition keeps it.
-    void AddTransition(int eventId, FSMState& destinationState);
+    /// `id` is the event's. An event that already has a transition keeps it.
+    void AddTransition(int id, FSMState& destinationState);
 
     /// Null when the event leads nowhere.
     FSMState* GetTransition(int eventId) const;

@@ -32,8 +32,8 @@ void FastPoolSettings::Describe(engine::Fields<FastPoolSettings>& fields)
                  [](const FastPoolSettings& pool) { return pool.Capacity >= 0 && pool.PreloadCount >= 0; });
 }
 
-FastPool::FastPool(Object prefab, Object rootTransform, bool warmOnLoad, int preloadCount, int capacity)
-    : FastPoolSettings{.sourcePrefab = prefab,
+FastPool::FastPool(Object source, Object rootTransform, bool warmOnLoad, int preloadCount, int capacity)
+    : FastPoolSettings{.sourcePrefab = source,
                        .Capacity = capacity,
                        .PreloadCount = preloadCount,
                        .WarmOnLoad = warmOnLoad}
@@ -41,9 +41,9 @@ FastPool::FastPool(Object prefab, Object rootTransform, bool warmOnLoad, int pre
     Init(rootTransform);
 }
 
-FastPool::FastPool(int id, Object prefab, Object rootTransform, bool warmOnLoad, int preloadCount,
+FastPool::FastPool(int id, Object source, Object rootTransform, bool warmOnLoad, int preloadCount,
                    int capacity)
-    : FastPoolSettings{.sourcePrefab = prefab,
+    : FastPoolSettings{.sourcePrefab = source,
                        .Capacity = capacity,
                        .PreloadCount = preloadCount,
                        .WarmOnLoad = warmOnLoad,

@@ -30,8 +30,8 @@ public:
 
     /// Not usable until `Init`, which the other two constructors run themselves.
     explicit FastPool(const FastPoolSettings& settings) : FastPoolSettings(settings) {}
-    FastPool(Object prefab, Object rootTransform, bool warmOnLoad, int preloadCount, int capacity);
-    FastPool(int id, Object prefab, Object rootTransform, bool warmOnLoad, int preloadCount, int capacity);
+    FastPool(Object source, Object rootTransform, bool warmOnLoad, int preloadCount, int capacity);
+    FastPool(int id, Object source, Object rootTransform, bool warmOnLoad, int preloadCount, int capacity);
 
     bool Init(Object rootTransform);
 

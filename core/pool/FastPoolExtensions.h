@@ -7,27 +7,27 @@ namespace Zorvik::Core::Runtime::Pool::FastPoolExtensions {
 
 using Object = engine::Ref<engine::SceneObject>;
 
-inline Object FastInstantiate(Object prefab, engine::Vec3 position, engine::Quat rotation, Object parent = {})
+inline Object FastInstantiate(Object source, engine::Vec3 position, engine::Quat rotation, Object parent = {})
 {
-    const auto pool = FastPoolManager::GetPool(prefab, true);
+    const auto pool = FastPoolManager::GetPool(source, true);
     return pool ? pool->FastInstantiate(position, rotation, parent) : Object();
 }
 
-inline Object FastInstantiate(Object prefab, int poolId, engine::Vec3 position, engine::Quat rotation,
+inline Object FastInstantiate(Object source, int poolId, engine::Vec3 position, engine::Quat rotation,
                               Object parent = {})
 {
-    const auto pool = FastPoolManager::GetPool(poolId, prefab, true);
+    const auto pool = FastPoolManager::GetPool(poolId, source, true);
     return pool ? pool->FastInstantiate(position, rotation, parent) : Object();
 }
 
-inline Object FastInstantiate(Object prefab, Object parent = {})
+inline Object FastInstantiate(Object source, Object parent = {})
 {
-    return FastInstantiate(prefab, {}, engine::kNoRotation, parent);
+    return FastInstantiate(source, {}, engine::kNoRotation, parent);
 }
 
-inline Object FastInstantiate(Object prefab, int poolId, Object parent = {})
+inline Object FastInstantiate(Object source, int poolId, Object parent = {})
 {
-    return FastInstantiate(prefab, poolId, {}, engine::kNoRotation, parent);
+    return FastInstantiate(source, poolId, {}, engine::kNoRotation, parent);
 }
 
 inline void FastDestroy(Object copy, engine::Ref<FastPool> pool)
@@ -36,14 +36,14 @@ inline void FastDestroy(Object copy, engine::Ref<FastPool> pool)
         pool->FastDestroy(copy);
 }
 
-inline void FastDestroy(Object copy, Object prefab)
+inline void FastDestroy(Object copy, Object source)
 {
-    FastDestroy(copy, FastPoolManager::GetPool(prefab, true));
+    FastDestroy(copy, FastPoolManager::GetPool(source, true));
 }
 
-inline void FastDestroy(Object copy, engine::Ref<engine::Component> prefab)
+inline void FastDestroy(Object copy, engine::Ref<engine::Component> source)
 {
-    FastDestroy(copy, FastPoolManager::GetPool(prefab, true));
+    FastDestroy(copy, FastPoolManager::GetPool(source, true));
 }
 
 inline void FastDestroy(Object copy, int poolId)

@@ -10,11 +10,11 @@ using engine::Ref;
 
 constexpr int kDefaultPreloadCount = 5;
 
-bool CanCreateFrom(FastPoolManager::Prefab prefab)
+bool CanCreateFrom(FastPoolManager::Template source)
 {
-    if (!prefab)
+    if (!source)
         engine::LogError("Creating pool with null object");
-    return static_cast<bool>(prefab);
+    return static_cast<bool>(source);
 }
 
 } // namespace
@@ -46,25 +46,25 @@ void FastPoolManager::OnWake()
     }
 }
 
-Ref<FastPool> FastPoolManager::CreatePool(Prefab prefab, bool warmOnLoad, int preloadCount, int capacity)
+Ref<FastPool> FastPoolManager::CreatePool(Template source, bool warmOnLoad, int preloadCount, int capacity)
 {
-    if (!CanCreateFrom(prefab))
+    if (!CanCreateFrom(source))
         return {};
-    if (const Ref<FastPool> existing = instance->Find(prefab->Id()))
+    if (const Ref<FastPool> existing = instance->Find(source->Id()))
         return existing;
     return instance->Register(
-        std::make_unique<FastPool>(prefab, instance->curTransform, warmOnLoad, preloadCount, capacity));
+        std::make_unique<FastPool>(source, instance->curTransform, warmOnLoad, preloadCount, capacity));
 }
 
-Ref<FastPool> FastPoolManager::CreatePool(int id, Prefab prefab, bool warmOnLoad, int preloadCount,
+Ref<FastPool> FastPoolManager::CreatePool(int id, Template source, bool warmOnLoad, int preloadCount,
                                           int capacity)
 {
-    if (!CanCreateFrom(prefab))
+    if (!CanCreateFrom(source))
         return {};
     if (const Ref<FastPool> existing = instance->Find(id))
         return existing;
     return instance->Register(
-        std::make_unique<FastPool>(id, prefab, instance->curTransform, warmOnLoad, preloadCount, capacity));
+        std::make_unique<FastPool>(id, source, instance->curTransform, warmOnLoad, preloadCount, capacity));
 }
 
 Ref<FastPool> FastPoolManager::CreatePoolC(Ref<engine::Component> component, bool warmOnLoad,
@@ -73,35 +73,35 @@ Ref<FastPool> FastPoolManager::CreatePoolC(Ref<engine::Component> component, boo
     return component ? CreatePool(component->Object(), warmOnLoad, preloadCount, capacity) : Ref<FastPool>();
 }
 
-Ref<FastPool> FastPoolManager::GetPool(Prefab prefab, bool createIfNotExists)
+Ref<FastPool> FastPoolManager::GetPool(Template source, bool createIfNotExists)
 {
-    return GetPool(prefab, kDefaultPreloadCount, createIfNotExists);
+    return GetPool(source, kDefaultPreloadCount, createIfNotExists);
 }
 
-Ref<FastPool> FastPoolManager::GetPool(Prefab prefab, int preloadCount, bool /*createIfNotExists*/)
+Ref<FastPool> FastPoolManager::GetPool(Template source, int preloadCount, bool /*createIfNotExists*/)
 {
-    if (prefab)
-        return CreatePool(prefab, true, preloadCount, 0);
+    if (source)
+        return CreatePool(source, true, preloadCount, 0);
     engine::LogError("Trying to get pool for null object");
     return {};
 }
 
-Ref<FastPool> FastPoolManager::GetPool(int id, Prefab prefab, bool /*createIfNotExists*/)
+Ref<FastPool> FastPoolManager::GetPool(int id, Template source, bool /*createIfNotExists*/)
 {
     const Ref<FastPool> existing = instance->Find(id);
-    return existing ? existing : CreatePool(id, prefab, true, 0, 0);
+    return existing ? existing : CreatePool(id, source, true, 0, 0);
 }
 
 Ref<FastPool> FastPoolManager::GetPool(Ref<engine::Component> component, bool createIfNotExists)
 {
-    return GetPool(component ? Prefab(component->Object()) : Prefab(), 0, createIfNotExists);
+    return GetPool(component ? Template(component->Object()) : Template(), 0, createIfNotExists);
 }
 
-void FastPoolManager::CreatPoolIfNotExisted(Prefab prefab, bool /*warmOnLoad*/, int preloadCount,
+void FastPoolManager::CreatPoolIfNotExisted(Template source, bool /*warmOnLoad*/, int preloadCount,
                                             int capacity)
 {
-    if (prefab)
-        CreatePool(prefab, true, preloadCount, capacity);
+    if (source)
+        CreatePool(source, true, preloadCount, capacity);
 }
 
 void FastPoolManager::DestroyPool(FastPool& pool)

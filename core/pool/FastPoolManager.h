@@ -11,25 +11,25 @@ namespace Zorvik::Core::Runtime::Pool {
 /// operations throw when the scene has no manager.
 class FastPoolManager final : public engine::Behaviour {
 public:
-    using Prefab = engine::Ref<engine::SceneObject>;
+    using Template = engine::Ref<engine::SceneObject>;
 
     static engine::Ref<FastPoolManager> Instance() { return instance; }
 
     /// Each gives the pool that is already registered under that key, if there is one.
-    static engine::Ref<FastPool> CreatePool(Prefab prefab, bool warmOnLoad, int preloadCount, int capacity);
-    static engine::Ref<FastPool> CreatePool(int id, Prefab prefab, bool warmOnLoad, int preloadCount,
+    static engine::Ref<FastPool> CreatePool(Template source, bool warmOnLoad, int preloadCount, int capacity);
+    static engine::Ref<FastPool> CreatePool(int id, Template source, bool warmOnLoad, int preloadCount,
                                             int capacity);
     static engine::Ref<FastPool> CreatePoolC(engine::Ref<engine::Component> component, bool warmOnLoad,
                                              int preloadCount, int capacity);
 
     /// A missing pool is always created, whatever `createIfNotExists` says.
-    static engine::Ref<FastPool> GetPool(Prefab prefab, bool createIfNotExists);
-    static engine::Ref<FastPool> GetPool(Prefab prefab, int preloadCount, bool createIfNotExists);
-    static engine::Ref<FastPool> GetPool(int id, Prefab prefab, bool createIfNotExists);
+    static engine::Ref<FastPool> GetPool(Template source, bool createIfNotExists);
+    static engine::Ref<FastPool> GetPool(Template source, int preloadCount, bool createIfNotExists);
+    static engine::Ref<FastPool> GetPool(int id, Template source, bool createIfNotExists);
     static engine::Ref<FastPool> GetPool(engine::Ref<engine::Component> component, bool createIfNotExists);
 
     /// The new pool is always warm, whatever `warmOnLoad` says.
-    static void CreatPoolIfNotExisted(Prefab prefab, bool warmOnLoad, int preloadCount, int capacity);
+    static void CreatPoolIfNotExisted(Template source, bool warmOnLoad, int preloadCount, int capacity);
 
     static void DestroyPool(FastPool& pool);
 

@@ -33,13 +33,13 @@ Ref<Behaviour> CreateFromTemplate(const SingletonClass& type)
         engine::LogError("Cannot find prefab of {}", name);
         return {};
     }
-    const auto prefab = engine::Assets().FindTemplate(type.attribute->Name);
-    if (!prefab) {
+    const auto source = engine::Assets().FindTemplate(type.attribute->Name);
+    if (!source) {
         engine::LogError("Cannot find prefab of {0}! Put prefab of{0} into Resources folder", name);
         return {};
     }
 
-    engine::SceneObject& clone = engine::Scenes().Clone(*prefab);
+    engine::SceneObject& clone = engine::Scenes().Clone(*source);
     clone.SetName(name);
     const auto instances = InstancesAmong(clone.FindAllBelow<Behaviour>(), type);
     return instances.empty() ? Ref<Behaviour>() : instances.front();

@@ -44,12 +44,12 @@ TestHum:
         return Place("[{name: Pools, FastPoolManager: {predefinedPools: [" + pools + "]}}]");
     }
 
-    /// A new manager with one predefined pool of `prefab`.
-    static Ref<FastPool> Predefine(const std::string& prefab, const std::string& settings)
+    /// A new manager with one predefined pool of `source`.
+    static Ref<FastPool> Predefine(const std::string& source, const std::string& settings)
     {
         if (const auto old = FastPoolManager::Instance())
             Scenes().DestroyNow(old->Object());
-        PlaceManager("{sourcePrefab: {template: " + prefab + "}, useCustomID: true, customID: 7, " +
+        PlaceManager("{sourcePrefab: {template: " + source + "}, useCustomID: true, customID: 7, " +
                      settings + "}");
         return FastPoolManager::GetPool(7, {}, false);
     }
@@ -175,14 +175,14 @@ TEST_F(ObjectPools, TheSlowClearTakesOneCopyAFrameAndSurvivesItsPool)
 
 TEST_F(ObjectPools, ADespawnerReturnsItsObjectOnEveryUse)
 {
-    for (const auto& [prefab, seconds] : {std::pair{"TestTimed", 0.5f}, std::pair{"TestPuff", 2.0f}}) {
-        const auto pool = Predefine(prefab, "NotificationType: Interface");
+    for (const auto& [source, seconds] : {std::pair{"TestTimed", 0.5f}, std::pair{"TestPuff", 2.0f}}) {
+        const auto pool = Predefine(source, "NotificationType: Interface");
         for (int use = 0; use < 2; ++use) {
             pool->FastInstantiate();
             RunFor(seconds - 0.1f);
-            EXPECT_EQ(pool->Cached(), 0) << prefab;
+            EXPECT_EQ(pool->Cached(), 0) << source;
             RunFor(0.2f);
-            EXPECT_EQ(pool->Cached(), 1) << prefab;
+            EXPECT_EQ(pool->Cached(), 1) << source;
         }
     }
 }
