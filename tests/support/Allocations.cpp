@@ -20,10 +20,24 @@ extern "C" void __sanitizer_malloc_hook(const volatile void*,
     ++count;
 }
 
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes(); // NOLINT(bugprone-reserved-identifier)
+
+std::size_t HeapBytesInUse()
+{
+    return __sanitizer_get_current_allocated_bytes();
+}
+
 #else
 
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
+
+std::size_t HeapBytesInUse()
+{
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
 
 void* operator new(std::size_t size)
 {

@@ -1,6 +1,8 @@
 #include "tools/pilot/Control.h"
 
 #include "engine/Engine.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasStack.h"
 #include "engine/scene/World.h"
 #include "sdk/local/LocalServices.h"
 #include "tools/pilot/Hands.h"
@@ -29,6 +31,16 @@ bool Control::IsReady()
         return false;
     framesInReach = 0;
     return true;
+}
+
+std::vector<Ref<SceneObject>> ButtonsInReach()
+{
+    std::vector<Ref<SceneObject>> buttons;
+    for (const CanvasItem& item : The<CanvasStack>().Items())
+        if (item.takesPointers && item.object->Find<Button>())
+            buttons.emplace_back(*item.object);
+    std::erase_if(buttons, [](const Ref<SceneObject>& button) { return !Hands::CanReach(*button); });
+    return buttons;
 }
 
 void CloseAdvertisementWhenOver()

@@ -3,6 +3,7 @@
 #include "engine/scene/Ref.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class SceneObject;
@@ -28,6 +29,9 @@ private:
     engine::Ref<engine::SceneObject> object;
     int framesInReach = 0;
 };
+
+/// The buttons that a finger can reach now, from the bottom up.
+std::vector<engine::Ref<engine::SceneObject>> ButtonsInReach();
 
 /// Taps the close button of a full-screen advertisement whose countdown is over.
 void CloseAdvertisementWhenOver();

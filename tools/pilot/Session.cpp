@@ -73,9 +73,12 @@ Session::Session(const SessionOptions& options)
 
 void Session::Frame(float seconds)
 {
-    simulationTimes.push_back(MillisecondsOf([&] { app.Frame(seconds); }));
+    const float simulationTime = MillisecondsOf([&] { app.Frame(seconds); });
+    ++frameCount;
+    if (options.keepsTimes)
+        simulationTimes.push_back(simulationTime);
     if (options.drawsEveryFrame)
-        frameTimes.push_back(simulationTimes.back() + MillisecondsOf([this] { display->Draw(); }));
+        frameTimes.push_back(simulationTime + MillisecondsOf([this] { display->Draw(); }));
     Observe();
 }
 

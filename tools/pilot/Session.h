@@ -17,6 +17,7 @@ struct SessionOptions {
     std::string shotFolder; ///< Empty for no pictures.
     int width = 1280;
     int height = 720;
+    bool keepsTimes = true; ///< The time of each frame, which takes a little memory.
 };
 
 /// One launch of the app on a simulated clock, with the measurements of it.
@@ -38,7 +39,7 @@ public:
     std::string Report() const;
 
     App& TheApp() { return app; }
-    int FrameCount() const { return static_cast<int>(simulationTimes.size()); }
+    int FrameCount() const { return frameCount; }
     int Deaths() const { return deaths; }
     int RewardedAdsWatched() const;
     int ErrorCount() const { return errorCount; }
@@ -58,6 +59,7 @@ private:
     std::vector<float> simulationTimes; ///< In milliseconds, as is the next.
     std::vector<float> frameTimes;
     std::uint64_t stateHash = 0xcbf29ce484222325;
+    int frameCount = 0;
     int deaths = 0;
     bool wasDead = false;
     bool hasWon = false;

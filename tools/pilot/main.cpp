@@ -1,4 +1,5 @@
 #include "tools/pilot/Look.h"
+#include "tools/pilot/Monkey.h"
 #include "tools/pilot/Pilot.h"
 #include "tools/pilot/Session.h"
 
@@ -66,11 +67,11 @@ void AddLookOptions(CLI::App& command, LookOptions& look, SessionOptions& option
     command.get_option("--shots")->required();
 }
 
-int Play(Session& session, const FlightPlan& plan)
+int Play(Session& session, const std::function<void()>& player)
 {
     int status = EXIT_SUCCESS;
     try {
-        Pilot(session, plan).Fly();
+        player();
     } catch (const Stuck& stuck) {
         fmt::print(stderr, "tarnvault-pilot: {}\n", stuck.what());
         status = EXIT_FAILURE;
@@ -86,13 +87,16 @@ try {
     SessionOptions options{.app = {.assetFolders = {DefaultAssetFolder()}}};
     FlightPlan plan;
     LookOptions lookOptions;
+    int frames = 0;
 
     CLI::App cli("Plays Tarnvault with scripted fingers on a simulated clock.", "tarnvault-pilot");
     CLI::App& play = *cli.add_subcommand("play", "Follow the route through the course");
+    CLI::App& monkey = *cli.add_subcommand("monkey", "Play at random on a device where all goes wrong");
     CLI::App& look = *cli.add_subcommand("look", "Photograph a place, a screen or a template");
-    for (CLI::App* command : {&play, &look})
+    for (CLI::App* command : {&play, &monkey, &look})
         AddSessionOptions(*command, options);
     AddPlayOptions(play, plan);
+    monkey.add_option("--frames", frames, "How long to play")->required()->check(CLI::PositiveNumber);
     AddLookOptions(look, lookOptions, options);
     cli.require_subcommand(1);
     CLI11_PARSE(cli, argc, argv);
@@ -105,7 +109,9 @@ try {
 
     Session session(options);
     if (play)
-        return Play(session, plan);
+        return Play(session, [&] { Pilot(session, plan).Fly(); });
+    if (monkey)
+        return Play(session, [&] { Monkey(session, options.app.seed).Play(frames); });
     Look(session, lookOptions);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
