@@ -1,8 +1,9 @@
 #include "tests/game/GameTest.h"
 
 #include "engine/device/SettingsStore.h"
-#include "game/flow/managers/RfHolder.h"
+#include "engine/physics/RigidBody.h"
 #include "game/flow/scenes/SceneIndex.h"
+#include "game/player/weapons/PlayerWeapons.h"
 #include "tools/pilot/Control.h"
 
 namespace {
@@ -24,8 +25,10 @@ constexpr const char* kSmallCourse = R"(
 
 } // namespace
 
-void GameTest::Play(const std::string& room, const Save& save)
+void GameTest::Play(const std::string& room, Save save)
 {
+    // However often a test launches, the rating panel stays out of its way.
+    save.try_emplace("rate", 10);
     assets.Write("course/course.yaml", kSmallCourse);
     assets.Write("course/test-room.yaml", room);
     Launch(save);
@@ -96,7 +99,20 @@ void GameTest::DeclineAndReplay()
     RunFor(0.5f);
 }
 
-Player& GameTest::Character()
+void GameTest::Buy(std::string_view booster)
 {
-    return *RfHolder::Instance()->player;
+    Tap(booster);
+    WatchAdvertisement();
+}
+
+void GameTest::Wield(WeaponType weapon)
+{
+    Character().playerWeapons->ChangeWeapon(weapon);
+}
+
+void GameTest::Drop(engine::Vec3 place)
+{
+    Character().SetPosition(place);
+    Character().rb->SetVelocity(engine::Vec3(0));
+    RunFrames(2);
 }

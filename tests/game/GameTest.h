@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
 #include "tests/support/Folders.h"
 #include "tests/support/LogCapture.h"
@@ -18,7 +19,7 @@ protected:
     /// Launches the game and plays through the loading screen. The course is a wide floor at height 0
     /// with checkpoint 0 at the origin, facing +z, and 1 and 2 far off at x = 60 and x = 90. `room` is a
     /// YAML list of objects that stand on it from the start.
-    void Play(const std::string& room = "[]", const Save& save = {});
+    void Play(const std::string& room = "[]", Save save = {});
 
     /// Only makes the app, on whatever `assets` and `data` hold. No frame has run yet.
     void Launch(const Save& save = {});
@@ -39,7 +40,19 @@ protected:
     /// Taps through from a death, by way of the decline button and the lose screen, to the replay.
     void DeclineAndReplay();
 
-    static Player& Character();
+    /// Taps a booster's button and sits out its advertisement.
+    void Buy(std::string_view booster);
+
+    static void Wield(WeaponType weapon);
+
+    /// Puts the character there at rest, and lets the contacts follow.
+    static void Drop(engine::Vec3 place);
+
+    static Player& Character() { return TheCharacter(); }
+    static Save Holding(WeaponType weapon) { return {{"wa", static_cast<int>(weapon)}}; }
+    static bool IsShown(std::string_view path) { return Named(path).IsActive(); }
+    static bool IsPaused() { return engine::Time().IsPaused(); }
+    static void SetPaused(bool isPaused) { engine::Time().SetScale(isPaused ? 0 : 1); }
 
     LogCapture log;
     TemporaryFolder assets; ///< Lies over the shipped assets.

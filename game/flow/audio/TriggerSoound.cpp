@@ -1,9 +1,8 @@
 #include "game/flow/audio/TriggerSoound.h"
 
 #include "engine/data/Fields.h"
-#include "engine/physics/Collider.h"
-#include "game/flow/Constants.h"
 #include "game/flow/audio/AudioManager.h"
+#include "game/player/Character.h"
 
 void TriggerSoound::Describe(engine::Fields<TriggerSoound>& fields)
 {
@@ -12,12 +11,12 @@ void TriggerSoound::Describe(engine::Fields<TriggerSoound>& fields)
 
 void TriggerSoound::OnTriggerEntered(engine::Collider& other)
 {
-    if (other.HasTag(Constants::Tag_Player))
+    if (IsCharacter(other))
         AudioManager::Instance()->PlayMusic(_musicType);
 }
 
 void TriggerSoound::OnTriggerExited(engine::Collider& other)
 {
-    if (other.HasTag(Constants::Tag_Player))
+    if (IsCharacter(other))
         AudioManager::Instance()->PlayMusic(MusicType::Default);
 }

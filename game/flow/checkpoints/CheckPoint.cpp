@@ -3,16 +3,14 @@
 #include "core/events/EventManager.h"
 #include "engine/data/Fields.h"
 #include "engine/graphics/Mesh.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
-#include "game/flow/Constants.h"
 #include "game/flow/audio/AudioManager.h"
 #include "game/flow/events/Analytics.h"
 #include "game/flow/events/GameEvents.h"
 #include "game/flow/managers/GameManager.h"
-#include "game/flow/managers/RfHolder.h"
 #include "game/flow/managers/UIManager.h"
 #include "game/flow/screens/CheckPointUi.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
 #include "services/ads/AdManager.h"
 
@@ -38,13 +36,13 @@ void CheckPoint::OnFirstFrame()
 void CheckPoint::OnFrame()
 {
     if (checkPointState == CheckPointState::none &&
-        glm::distance(Position(), RfHolder::Instance()->player->Position()) <= activationDistance)
+        glm::distance(Position(), TheCharacter().Position()) <= activationDistance)
         ProcessSave();
 }
 
 void CheckPoint::OnTriggerEntered(engine::Collider& other)
 {
-    if (checkPointState == CheckPointState::none && other.HasTag(Constants::Tag_Player))
+    if (checkPointState == CheckPointState::none && IsCharacter(other))
         ProcessSave();
 }
 

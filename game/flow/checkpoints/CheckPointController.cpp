@@ -3,7 +3,7 @@
 #include "engine/data/Fields.h"
 #include "game/flow/checkpoints/CheckPoint.h"
 #include "game/flow/managers/GameManager.h"
-#include "game/flow/managers/RfHolder.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
 #include "game/player/camera/FollowPlayer.h"
 
@@ -34,7 +34,7 @@ void CheckPointController::SetPositionPlayer()
 {
     const engine::SceneObject& target =
         listCheckPoint.at(static_cast<std::size_t>(Profile().checkPoint))->Object();
-    engine::SceneObject& character = RfHolder::Instance()->player->Object();
+    engine::SceneObject& character = TheCharacter().Object();
     FollowPlayer::Instance()->ResetCam(target.Angles());
     character.SetRotation(target.Rotation());
     character.SetPosition(target.Position());

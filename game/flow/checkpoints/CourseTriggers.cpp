@@ -2,12 +2,11 @@
 
 #include "core/events/EventManager.h"
 #include "engine/data/Fields.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
-#include "game/flow/Constants.h"
 #include "game/flow/events/GameEvents.h"
 #include "game/flow/managers/UIManager.h"
 #include "game/flow/screens/WinUi.h"
+#include "game/player/Character.h"
 
 void CheckPointWin::Describe(engine::Fields<CheckPointWin>& fields)
 {
@@ -16,7 +15,7 @@ void CheckPointWin::Describe(engine::Fields<CheckPointWin>& fields)
 
 void CheckPointWin::OnTriggerEntered(engine::Collider& other)
 {
-    if (!other.HasTag(Constants::Tag_Player))
+    if (!IsCharacter(other))
         return;
     UIManager::Instance()->WinUi->SetInfo();
     engine::Scenes().Clone(*effect, {.position = Position(), .rotation = engine::kNoRotation});
@@ -29,6 +28,6 @@ void BoxMap::Describe(engine::Fields<BoxMap>& fields)
 
 void BoxMap::OnTriggerEntered(engine::Collider& other)
 {
-    if (other.HasTag(Constants::Tag_Player))
+    if (IsCharacter(other))
         EventManager::Instance().Raise(CheckPointCompleteEvent(MapID));
 }

@@ -5,6 +5,7 @@
 #include "game/flow/checkpoints/CheckPoint.h"
 #include "game/flow/checkpoints/CheckPointController.h"
 #include "game/flow/managers/RfHolder.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
 
 namespace {
@@ -50,5 +51,5 @@ void ToolsCheat::Teleport()
     if (indexTele >= std::ssize(CheckPoints()))
         return;
     currentTele = CheckPoints()[static_cast<std::size_t>(indexTele)]->Object();
-    RfHolder::Instance()->player->SetPosition(currentTele->Position());
+    TheCharacter().SetPosition(currentTele->Position());
 }

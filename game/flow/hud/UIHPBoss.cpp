@@ -16,11 +16,11 @@ void UIHPBoss::Describe(engine::Fields<UIHPBoss>& fields)
     fields.Required("slideRight", &UIHPBoss::slideRight);
 }
 
-void UIHPBoss::SetInfo(engine::Ref<Damageable> left, engine::Ref<Damageable> right)
+void UIHPBoss::SetInfo(engine::Ref<Damageable> ableLeft, engine::Ref<Damageable> ableRight)
 {
     Object().SetActive(true);
-    ableLeft = left;
-    ableRight = right;
+    this->ableLeft = ableLeft;
+    this->ableRight = ableRight;
     slideRight->SetFillAmount(ableRight->HPPercent());
     slideLeft->SetFillAmount(ableLeft->HPPercent());
     ableLeft->acTakeDamage = {*this, [this](float share) { ChangedHPLeft(share); }};

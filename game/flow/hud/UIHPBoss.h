@@ -14,7 +14,7 @@ public:
     static void Describe(engine::Fields<UIHPBoss>& fields);
 
     /// Shows the bars and takes over the damage callback of both sides.
-    void SetInfo(engine::Ref<Damageable> left, engine::Ref<Damageable> right);
+    void SetInfo(engine::Ref<Damageable> ableLeft, engine::Ref<Damageable> ableRight);
     void Close();
 
     /// Each moves its bar to the fraction `obj`.

@@ -9,6 +9,7 @@
 #include "game/flow/events/GameEvents.h"
 #include "game/flow/managers/RfHolder.h"
 #include "game/flow/managers/UIManager.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
 #include "game/player/hud/ButtonController.h"
 
@@ -36,7 +37,7 @@ void CanNotSkipPanel::Win()
     Hide();
 
     const CheckPoint& first = *RfHolder::Instance()->checkPointController->listCheckPoint.at(0);
-    Player& player = *RfHolder::Instance()->player;
+    Player& player = TheCharacter();
     player.SetPosition(first.Position());
     player.Revive();
     EventManager::Instance().Raise(CheckPointCompleteEvent(first.ID));

@@ -10,6 +10,7 @@
 #include "game/flow/managers/UIManager.h"
 #include "game/flow/screens/DeathDelay.h"
 #include "game/flow/screens/LoseUi.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAnimator.h"
 #include "game/player/hud/ButtonController.h"
@@ -39,7 +40,7 @@ void CheckPointSkipUi::Skip()
         PlayClick();
         Close();
         TeleNextCheckPoint();
-        RfHolder::Instance()->player->playerAnimator->SetIDle();
+        TheCharacter().playerAnimator->SetIDle();
         UIManager::Instance()->ButtonController->SetInfo();
         TrackAtCheckPoint(AnalyticsEvent::skip, Profile().checkPoint);
     };
@@ -57,7 +58,7 @@ void CheckPointSkipUi::Close()
 {
     engine::Time().SetScale(1);
     isTrigger = false;
-    RfHolder::Instance()->player->Retry();
+    TheCharacter().Retry();
     Hide();
 }
 

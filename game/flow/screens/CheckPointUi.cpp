@@ -7,7 +7,7 @@
 #include "engine/math/RandomGenerator.h"
 #include "game/flow/audio/AudioManager.h"
 #include "game/flow/managers/GameManager.h"
-#include "game/flow/managers/RfHolder.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerMove.h"
@@ -43,9 +43,11 @@ void CheckPointUi::SetInfo()
 {
     if (std::exchange(isTrigger, true))
         return;
-    Player& player = *RfHolder::Instance()->player;
+    Player& player = TheCharacter();
     player.isCannotMove = true;
-    player.playerAnimator->SetIDle();
+    // A character who falls dead across the line stays down.
+    if (!player.isDie)
+        player.playerAnimator->SetIDle();
     player.playerMove->ResetDirtoZero();
 
     ShowText();
@@ -67,7 +69,7 @@ void CheckPointUi::Close()
     GameManager::Instance()->GameConfig->ChangeSkyNight();
     PlayClick();
     engine::Time().SetScale(1);
-    RfHolder::Instance()->player->isCannotMove = false;
+    TheCharacter().isCannotMove = false;
     isTrigger = false;
     Hide();
 }

@@ -11,6 +11,7 @@
 #include "game/flow/managers/GameManager.h"
 #include "game/flow/managers/RfHolder.h"
 #include "game/flow/managers/UIManager.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
 #include "game/player/hud/ButtonController.h"
 #include "game/world/doors/Doorknob.h"
@@ -42,7 +43,7 @@ void LoseUi::PlayAgain()
 
     PlayClick();
     course.checkPointController->SetPositionPlayer();
-    course.player->SetInfo();
+    TheCharacter().SetInfo();
     EventManager::Instance().Raise(ReplayEvent(checkPoint));
     Close();
     course.doorKnob->ResetToOrigin();
@@ -56,6 +57,6 @@ void LoseUi::Close()
 {
     engine::Time().SetScale(1);
     isTrigger = false;
-    RfHolder::Instance()->player->Retry();
+    TheCharacter().Retry();
     Hide();
 }

@@ -3,10 +3,10 @@
 #include "engine/data/Fields.h"
 #include "engine/device/Clock.h"
 #include "game/flow/audio/AudioManager.h"
-#include "game/flow/managers/RfHolder.h"
 #include "game/flow/managers/UIManager.h"
 #include "game/flow/screens/DeathDelay.h"
 #include "game/flow/screens/LoseUi.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
 #include "game/player/boosters/BtnBooster.h"
 #include "game/player/hud/ButtonController.h"
@@ -36,7 +36,7 @@ void ReviveUi::Revive()
     PlayClick();
     const auto reward = [this] {
         ButtonController& hud = *UIManager::Instance()->ButtonController;
-        RfHolder::Instance()->player->Revive();
+        TheCharacter().Revive();
         hud.btShield()->RepleaceRevive();
         hud.SetInfo();
         Close();

@@ -87,6 +87,9 @@ void ItemShop::BuyItem()
         return;
     balance -= coin;
     RfHolder::Instance()->coinUi->UpdateCoin();
+    itemType = ItemType::unequip;
+    UpdateUI();
+    SaveItem();
     EquipItem();
 }
 

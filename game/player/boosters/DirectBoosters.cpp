@@ -3,6 +3,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/data/Fields.h"
 #include "game/flow/managers/RfHolder.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
 #include "services/ads/AdManager.h"
 
@@ -32,7 +33,7 @@ engine::Routine JetPack::BurnOut()
 {
     co_await engine::Seconds(timeToDestroy);
     RfHolder::Instance()->btnJackPack->Object().SetActive(false);
-    RfHolder::Instance()->player->isFlying = false;
+    TheCharacter().isFlying = false;
     Object().SetActive(false);
 }
 
@@ -45,8 +46,8 @@ void DoubleJumpBoost::Describe(engine::Fields<DoubleJumpBoost>& fields)
 void DoubleJumpBoost::DounbleJump()
 {
     const auto grant = [this] {
-        RfHolder::Instance()->player->jumpState = JumpState::Double;
-        After(timeToReturnState, [] { RfHolder::Instance()->player->jumpState = JumpState::Single; });
+        TheCharacter().jumpState = JumpState::Double;
+        After(timeToReturnState, [] { TheCharacter().jumpState = JumpState::Single; });
     };
     AdManager::Instance()->ShowRewardedVideo({*this, grant}, {}, "doublejump");
 }

@@ -1,8 +1,8 @@
 #include "game/player/boosters/PlayerJackPack.h"
 
 #include "engine/data/Fields.h"
-#include "game/flow/managers/RfHolder.h"
 #include "game/flow/managers/UIManager.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
 #include "game/player/hud/TouchField.h"
 
@@ -36,12 +36,12 @@ void PlayerJackPack::OnButtonUp()
 
 void btnJetPack::OnPointerDown(const engine::PointerEvent& event)
 {
-    RfHolder::Instance()->player->isFlying = true;
+    TheCharacter().isFlying = true;
     UIManager::Instance()->TouchField->OnPointerDown(event);
 }
 
 void btnJetPack::OnPointerUp(const engine::PointerEvent& event)
 {
-    RfHolder::Instance()->player->isFlying = false;
+    TheCharacter().isFlying = false;
     UIManager::Instance()->TouchField->OnPointerUp(event);
 }

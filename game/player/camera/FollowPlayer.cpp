@@ -33,10 +33,10 @@ void FollowPlayer::OnFirstFrame()
     _camType = GameManager::Instance()->GameConfig->CameraType;
 }
 
-void FollowPlayer::SetTarget(engine::Ref<engine::SceneObject> newTarget)
+void FollowPlayer::SetTarget(engine::Ref<engine::SceneObject> target)
 {
-    target = newTarget;
-    _cameraCollider->SetTarget(newTarget);
+    this->target = target;
+    _cameraCollider->SetTarget(target);
 }
 
 void FollowPlayer::ResetCam(engine::Vec3 euler)

@@ -13,7 +13,7 @@ class FollowPlayer final : public Singleton<FollowPlayer> {
 public:
     static void Describe(engine::Fields<FollowPlayer>& fields);
 
-    void SetTarget(engine::Ref<engine::SceneObject> newTarget);
+    void SetTarget(engine::Ref<engine::SceneObject> target);
 
     /// Looks down at the usual pitch, along the heading of `euler`.
     void ResetCam(engine::Vec3 euler);

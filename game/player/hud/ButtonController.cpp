@@ -2,10 +2,10 @@
 
 #include "engine/data/Fields.h"
 #include "game/flow/hud/UIHPBoss.h"
-#include "game/flow/managers/RfHolder.h"
 #include "game/flow/managers/UIManager.h"
 #include "game/flow/screens/SettingSoundUi.h"
 #include "game/flow/shop/ShopUi.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMove.h"
 #include "game/player/boosters/BtnBooster.h"
@@ -36,7 +36,7 @@ void ButtonController::Describe(engine::Fields<ButtonController>& fields)
 
 void ButtonController::OnFirstFrame()
 {
-    _player = RfHolder::Instance()->player;
+    _player = TheCharacter();
 }
 
 void ButtonController::OnFrame()
@@ -64,7 +64,7 @@ void ButtonController::Reset()
 
 void ButtonController::Jump()
 {
-    RfHolder::Instance()->player->playerMove->Jump();
+    TheCharacter().playerMove->Jump();
 }
 
 void ButtonController::Shop()

@@ -4,7 +4,7 @@
 #include "engine/canvas/UiImage.h"
 #include "engine/data/Fields.h"
 #include "engine/device/Log.h"
-#include "game/flow/managers/RfHolder.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
 #include "game/player/weapons/PlayerRobot.h"
 #include "game/player/weapons/PlayerWeapons.h"
@@ -16,12 +16,12 @@ constexpr float kPulseSeconds = 0.05f;
 
 PlayerWeapons& Weapons()
 {
-    return *RfHolder::Instance()->player->playerWeapons;
+    return *TheCharacter().playerWeapons;
 }
 
 PlayerRobot& Robot()
 {
-    return *RfHolder::Instance()->player->PlayerRobot;
+    return *TheCharacter().PlayerRobot;
 }
 
 } // namespace

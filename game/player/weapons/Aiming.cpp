@@ -1,7 +1,6 @@
 #include "game/player/weapons/Aiming.h"
 
 #include "engine/physics/Physics.h"
-#include "game/flow/managers/GameManager.h"
 #include "game/player/Damageable.h"
 #include "game/player/Player.h"
 #include "game/world/projectiles/Projectile.h"
@@ -21,7 +20,5 @@ std::optional<engine::Vec3> AimPoint(const engine::SceneObject& camera, engine::
 void FireAtBoss(ProjectileType type, const Player& shooter, const engine::SceneObject& muzzle,
                 engine::Vec3 aim)
 {
-    const auto projectile = GameManager::Instance()->Pool->InstantiateProjectile(type);
-    projectile->SetPosition(muzzle.Position());
-    projectile->SetInfo(muzzle.Position(), aim, shooter.DamageDealer, "Boss");
+    FireProjectile(type, muzzle.Position(), aim, shooter.DamageDealer, "Boss");
 }

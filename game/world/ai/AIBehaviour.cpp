@@ -20,6 +20,22 @@ AiState AIBehaviour::GetCurrentState() const
     return static_cast<AiState>(Machine().GetCurrentState());
 }
 
+void AIBehaviour::ChangeAmong(std::initializer_list<FSMState*> states, AiState newState)
+{
+    if (newState == GetCurrentState())
+        return;
+
+    requestedState = newState;
+    if (const auto index = static_cast<std::size_t>(newState); index < states.size())
+        Machine().ChangeToState(*std::data(states)[index]);
+}
+
+void AIBehaviour::StartIdle()
+{
+    isCalculating = true;
+    Machine().Start(static_cast<int>(AiState::Idle));
+}
+
 FSM& AIBehaviour::Machine() const
 {
     if (!fsm)

@@ -3,6 +3,7 @@
 #include "core/fsm/FSM.h"
 #include "game/Packages.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -34,13 +35,19 @@ public:
     /// `Idle` for a machine that has not been started.
     AiState GetCurrentState() const;
 
+    /// The state last asked for, even one that this machine does not have.
+    AiState CurrentState() const { return requestedState; }
+
     void Pause(bool isPause) { isCalculating = !isPause; }
     bool IsCalculating() const { return isCalculating; }
 
 protected:
     explicit AIBehaviour(std::string name);
 
-    FSM& Machine() const;
+    /// `states` are the machine's own, in the order of `AiState`.
+    void ChangeAmong(std::initializer_list<FSMState*> states, AiState newState);
+    void StartIdle();
+
     FSMState& AddState(AiState state);
     static void AddTransition(FSMState& from, FSMTranstion event, FSMState& to);
 
@@ -51,7 +58,10 @@ protected:
     }
 
 private:
+    FSM& Machine() const;
+
     std::unique_ptr<FSM> fsm;
     bool isCalculating = false;
+    AiState requestedState = AiState::Idle;
     std::vector<std::unique_ptr<FSMAction>> actions;
 };

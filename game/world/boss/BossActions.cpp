@@ -2,8 +2,6 @@
 
 #include "engine/math/RandomGenerator.h"
 #include "engine/nav/NavAgent.h"
-#include "game/flow/managers/RfHolder.h"
-#include "game/player/Player.h"
 #include "game/world/boss/Boss.h"
 #include "game/world/boss/BossAnimator.h"
 #include "game/world/boss/BossSkills.h"
@@ -20,10 +18,7 @@ constexpr std::array kTactics{Tactic::Shoot, Tactic::Reposition, Tactic::Charge}
 
 } // namespace
 
-BossAction::BossAction(FSMState& owner, Boss& _boss)
-    : FSMAction(owner), boss(_boss), _player(RfHolder::Instance()->player)
-{
-}
+BossAction::BossAction(FSMState& owner, Boss& _boss) : FSMAction(owner), boss(_boss) {}
 
 void BossAction::ChangeState(AiState state) const
 {
@@ -47,7 +42,7 @@ void BossIdleAction::OnEnter()
 
 void BossIdleAction::OnUpdate(float /*dt*/)
 {
-    if (boss.isFind || !_player)
+    if (boss.isFind || !player)
         return;
 
     boss.isFind = true;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/math/Math.h"
-#include "engine/scene/Ref.h"
+#include "game/player/Character.h"
+#include "game/player/Player.h"
 #include "game/world/ai/AIBehaviour.h"
 
 class Boss;
-class Player;
 
 /// What every action of the boss works with.
 class BossAction : public FSMAction {
@@ -19,7 +19,6 @@ protected:
     void RunTo(engine::Vec3 destination, float arrivedWithin) const;
 
     Boss& boss;
-    engine::Ref<Player> _player;
 };
 
 /// Goes straight on to the next phase.
@@ -28,6 +27,9 @@ public:
     using BossAction::BossAction;
     void OnEnter() override;
     void OnUpdate(float dt) override;
+
+private:
+    engine::Ref<Player> player = TheCharacter();
 };
 
 /// One phase of the fight: stand and shoot, run to a point, or run to where the character stood.
@@ -45,6 +47,7 @@ private:
     bool isFollow = false;
     float timer = 0; ///< Seconds into the phase.
     engine::Vec3 destination{0};
+    engine::Ref<Player> _player = TheCharacter();
 };
 
 /// Runs to one of the boss's points.
@@ -66,6 +69,7 @@ public:
     void OnUpdate(float dt) override;
 
 private:
+    engine::Ref<Player> _player = TheCharacter();
     engine::Vec3 destination{0};
 };
 

@@ -24,21 +24,5 @@ BossBehaviour::BossBehaviour(Boss& _boss) : AIBehaviour("boss"), boss(_boss)
 
 void BossBehaviour::ChangeState(AiState newState)
 {
-    if (newState == GetCurrentState())
-        return;
-
-    requestedState = newState;
-    switch (newState) {
-    case AiState::Idle: return Machine().ChangeToState(idleState);
-    case AiState::Move: return Machine().ChangeToState(moveState);
-    case AiState::Attack: return Machine().ChangeToState(attackState);
-    case AiState::Follow: return Machine().ChangeToState(followState);
-    case AiState::Die: return Machine().ChangeToState(dieState);
-    }
-}
-
-void BossBehaviour::StartCalculating()
-{
-    AIBehaviour::StartCalculating();
-    Machine().Start(static_cast<int>(AiState::Idle));
+    ChangeAmong({&idleState, &moveState, &attackState, &followState, &dieState}, newState);
 }

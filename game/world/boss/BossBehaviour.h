@@ -10,10 +10,7 @@ public:
     explicit BossBehaviour(Boss& _boss);
 
     void ChangeState(AiState newState) override;
-    void StartCalculating() override;
-
-    /// The state last asked for.
-    AiState CurrentState() const { return requestedState; }
+    void StartCalculating() override { StartIdle(); }
 
 private:
     Boss& boss;
@@ -22,5 +19,4 @@ private:
     FSMState& attackState = AddState(AiState::Attack);
     FSMState& followState = AddState(AiState::Follow);
     FSMState& dieState = AddState(AiState::Die);
-    AiState requestedState = AiState::Idle;
 };

@@ -2,8 +2,8 @@
 
 #include "engine/data/Fields.h"
 #include "engine/math/RandomGenerator.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
-#include "game/world/Character.h"
 #include "game/world/boss/Boss.h"
 
 #include <algorithm>

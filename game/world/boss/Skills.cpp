@@ -36,10 +36,8 @@ void SkillBase::ExitSkill()
 
 void SkillBase::Fire(ProjectileType type, engine::Vec3 aim) const
 {
-    const engine::Vec3 muzzle = bossSkill.GetShootPoint(skillType);
-    const auto projectile = GameManager::Instance()->Pool->InstantiateProjectile(type);
-    projectile->SetPosition(muzzle);
-    projectile->SetInfo(muzzle, aim, bossSkill.Boss->DamageDealer, Constants::Tag_Player);
+    FireProjectile(type, bossSkill.GetShootPoint(skillType), aim, bossSkill.Boss->DamageDealer,
+                   Constants::Tag_Player);
 }
 
 void GunSkill::StartSkill()

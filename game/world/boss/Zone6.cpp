@@ -7,8 +7,8 @@
 #include "game/flow/events/GameEvents.h"
 #include "game/flow/hud/UIHPBoss.h"
 #include "game/flow/managers/GameManager.h"
-#include "game/flow/managers/RfHolder.h"
 #include "game/flow/managers/UIManager.h"
+#include "game/player/Character.h"
 #include "game/player/Damageable.h"
 #include "game/player/Player.h"
 #include "game/player/camera/FollowPlayer.h"
@@ -41,7 +41,7 @@ void Zone6::Describe(engine::Fields<Zone6>& fields)
 
 void Zone6::OnFirstFrame()
 {
-    player = RfHolder::Instance()->player;
+    player = TheCharacter();
     if (Profile().checkPoint == ID)
         player->playerWeapons->ChangeWeapon(WeaponType::Spoon);
 
@@ -62,10 +62,13 @@ void Zone6::OnDisabled()
 
 void Zone6::OnBossDie()
 {
-    EndFight();
+    AudioManager::Instance()->PlayMusic(MusicType::Default);
+    player->playerWeapons->ChangeWeapon(WeaponType::Spoon);
     DoorActionBot->SetActive(false);
     arrow->SetActive(true);
     robotReward->SetActive(false);
+    UIManager::Instance()->ButtonController->UihpBoss->Close();
+    player->PlayerRobot->CloseRobot();
     After(kCameraLingersSeconds, [this] { FollowCharacter(); });
 }
 
@@ -76,19 +79,14 @@ void Zone6::OnReplay(const ReplayEvent& e)
 
     Sensor->status = false;
     player->Damageable->SetInfo();
-    EndFight();
+    player->playerWeapons->ChangeWeapon(WeaponType::Spoon);
+    player->PlayerRobot->CloseRobot();
     robotReward->SetActive(true);
     bazookaReward->SetActive(true);
     Boss->SetInfo();
-    engine::LogInfo("Reset checkpoint {}", e.check_point);
-}
-
-void Zone6::EndFight()
-{
     AudioManager::Instance()->PlayMusic(MusicType::Default);
-    player->playerWeapons->ChangeWeapon(WeaponType::Spoon);
-    player->PlayerRobot->CloseRobot();
     UIManager::Instance()->ButtonController->UihpBoss->Close();
+    engine::LogInfo("Reset checkpoint {}", e.check_point);
 }
 
 void Zone6::BusReadyOut()

@@ -24,8 +24,6 @@ private:
     void BusIn();
     void BusOut() {}
 
-    /// The usual music, no health bars, and the character on foot with the spoon.
-    void EndFight();
     void FollowCharacter();
 
     int ID = 0;

@@ -4,9 +4,6 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "game/flow/audio/AudioManager.h"
-#include "game/flow/managers/RfHolder.h"
-#include "game/player/Player.h"
-#include "game/world/Character.h"
 #include "game/world/bots/Bot.h"
 #include "game/world/bots/BotAnimation.h"
 
@@ -22,7 +19,7 @@ constexpr float kStrikeSeconds = 0.6f;
 } // namespace
 
 BotAction::BotAction(FSMState& owner, Bot& _bot, AIBehaviour& _aiBehaviour)
-    : FSMAction(owner), aiBehaviour(_aiBehaviour), bot(_bot), _player(RfHolder::Instance()->player)
+    : FSMAction(owner), aiBehaviour(_aiBehaviour), bot(_bot)
 {
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/nav/NavPath.h"
-#include "engine/scene/Ref.h"
+#include "game/player/Character.h"
+#include "game/player/Player.h"
 #include "game/world/ai/AIBehaviour.h"
 
 class Bot;
-class Player;
 
 /// What every action of a guard works with.
 class BotAction : public FSMAction {
@@ -15,7 +15,6 @@ public:
 protected:
     AIBehaviour& aiBehaviour;
     Bot& bot;
-    engine::Ref<Player> _player;
 };
 
 /// Draws the next patrol point and sets out at once.
@@ -34,6 +33,7 @@ public:
 
 private:
     engine::NavPath path;
+    engine::Ref<Player> _player = TheCharacter();
 };
 
 /// Runs at the character for as long as the ground under them can be reached.
@@ -47,6 +47,7 @@ private:
     bool IsOutOfReach();
 
     engine::NavPath path;
+    engine::Ref<Player> _player = TheCharacter();
 };
 
 /// Holds the character fast and strikes them down.
@@ -57,4 +58,6 @@ public:
 
 private:
     void Strike();
+
+    engine::Ref<Player> _player = TheCharacter();
 };

@@ -24,21 +24,5 @@ BotBehaviour::BotBehaviour(Bot& _bot) : AIBehaviour("bot"), bot(_bot)
 
 void BotBehaviour::ChangeState(AiState newState)
 {
-    if (newState == GetCurrentState())
-        return;
-
-    requestedState = newState;
-    switch (newState) {
-    case AiState::Idle: return Machine().ChangeToState(idleState);
-    case AiState::Move: return Machine().ChangeToState(moveState);
-    case AiState::Attack: return Machine().ChangeToState(attackState);
-    case AiState::Follow: return Machine().ChangeToState(followState);
-    case AiState::Die: return;
-    }
-}
-
-void BotBehaviour::StartCalculating()
-{
-    AIBehaviour::StartCalculating();
-    Machine().Start(static_cast<int>(AiState::Idle));
+    ChangeAmong({&idleState, &moveState, &attackState, &followState}, newState);
 }

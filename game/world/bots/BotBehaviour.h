@@ -10,16 +10,12 @@ public:
     explicit BotBehaviour(Bot& _bot);
 
     void ChangeState(AiState newState) override;
-    void StartCalculating() override;
-
-    /// The state last asked for, even one that a guard does not have.
-    AiState CurrentState() const { return requestedState; }
+    void StartCalculating() override { StartIdle(); }
 
 private:
     FSMState& idleState = AddState(AiState::Idle);
     FSMState& moveState = AddState(AiState::Move);
-    FSMState& attackState = AddState(AiState::Attack);
     FSMState& followState = AddState(AiState::Follow);
+    FSMState& attackState = AddState(AiState::Attack);
     Bot& bot;
-    AiState requestedState = AiState::Idle;
 };

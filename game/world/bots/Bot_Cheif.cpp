@@ -2,9 +2,9 @@
 
 #include "engine/data/Fields.h"
 #include "engine/nav/NavAgent.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
 #include "game/player/weapons/PlayerWeapons.h"
-#include "game/world/Character.h"
 #include "game/world/bots/BotAnimation.h"
 #include "game/world/bots/BotHealth.h"
 

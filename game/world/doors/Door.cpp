@@ -3,7 +3,7 @@
 #include "engine/data/Fields.h"
 #include "engine/device/Clock.h"
 #include "game/flow/audio/AudioManager.h"
-#include "game/world/Character.h"
+#include "game/player/Character.h"
 
 namespace {
 

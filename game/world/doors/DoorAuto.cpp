@@ -2,7 +2,7 @@
 
 #include "engine/data/Fields.h"
 #include "engine/physics/Collider.h"
-#include "game/world/Character.h"
+#include "game/player/Character.h"
 
 void DoorAuto::Describe(engine::Fields<DoorAuto>& fields)
 {

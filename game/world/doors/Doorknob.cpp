@@ -1,7 +1,7 @@
 #include "game/world/doors/Doorknob.h"
 
 #include "engine/data/Fields.h"
-#include "game/world/Character.h"
+#include "game/player/Character.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/world/doors/GateMove.h"
 
 #include "engine/physics/Collider.h"
-#include "game/world/Character.h"
+#include "game/player/Character.h"
 
 void GateMove::OnTriggerEntered(engine::Collider& other)
 {

@@ -1,7 +1,7 @@
 #include "game/world/doors/HandleGate.h"
 
 #include "engine/data/Fields.h"
-#include "game/world/Character.h"
+#include "game/player/Character.h"
 
 void HandleGate::Describe(engine::Fields<HandleGate>& fields)
 {

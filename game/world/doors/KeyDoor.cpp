@@ -1,8 +1,8 @@
 #include "game/world/doors/KeyDoor.h"
 
 #include "engine/physics/Collider.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
-#include "game/world/Character.h"
 
 namespace {
 

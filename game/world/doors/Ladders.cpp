@@ -3,7 +3,7 @@
 #include "engine/data/Fields.h"
 #include "game/flow/audio/AudioManager.h"
 #include "game/flow/managers/RfHolder.h"
-#include "game/world/Character.h"
+#include "game/player/Character.h"
 
 namespace {
 

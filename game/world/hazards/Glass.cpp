@@ -3,7 +3,7 @@
 #include "engine/data/Fields.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "game/world/Character.h"
+#include "game/player/Character.h"
 
 void Glass::Describe(engine::Fields<Glass>& fields)
 {

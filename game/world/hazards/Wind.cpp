@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "game/flow/managers/RfHolder.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
-#include "game/world/Character.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/world/hazards/WoodenTrap.h"
 
-#include "game/world/Character.h"
+#include "game/player/Character.h"
 
 namespace {
 

@@ -43,3 +43,12 @@ void Projectile::DestroyProjectile()
 {
     GameManager::Instance()->Pool->DestroyProjectile(projectileType, Object());
 }
+
+Projectile& FireProjectile(ProjectileType type, engine::Vec3 muzzle, engine::Vec3 aim,
+                           engine::Ref<DamageDealer> shooter, std::string_view tagTarget)
+{
+    Projectile& projectile = *GameManager::Instance()->Pool->InstantiateProjectile(type);
+    projectile.SetPosition(muzzle);
+    projectile.SetInfo(muzzle, aim, shooter, tagTarget);
+    return projectile;
+}

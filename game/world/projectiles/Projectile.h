@@ -34,3 +34,7 @@ protected:
     std::string tagTarget;
     engine::Ref<DamageDealer> damageDealer;
 };
+
+/// Takes a projectile from its pool and sends it from `muzzle` to `aim`.
+Projectile& FireProjectile(ProjectileType type, engine::Vec3 muzzle, engine::Vec3 aim,
+                           engine::Ref<DamageDealer> shooter, std::string_view tagTarget);

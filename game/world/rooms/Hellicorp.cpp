@@ -5,8 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "game/flow/managers/UIManager.h"
 #include "game/flow/screens/WinUi.h"
+#include "game/player/Character.h"
 #include "game/player/hud/ButtonController.h"
-#include "game/world/Character.h"
 
 namespace {
 

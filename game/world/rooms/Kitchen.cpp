@@ -4,9 +4,9 @@
 #include "engine/data/Fields.h"
 #include "game/flow/audio/AudioManager.h"
 #include "game/flow/events/GameEvents.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
 #include "game/player/weapons/PlayerWeapons.h"
-#include "game/world/Character.h"
 #include "game/world/bots/Bot_Cheif.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "core/events/EventManager.h"
 #include "engine/data/Fields.h"
 #include "game/flow/events/GameEvents.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
-#include "game/world/Character.h"
 
 void RoomPolice::Describe(engine::Fields<RoomPolice>& fields)
 {

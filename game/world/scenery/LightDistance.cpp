@@ -2,8 +2,8 @@
 
 #include "engine/data/Fields.h"
 #include "engine/graphics/Light.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
-#include "game/world/Character.h"
 
 namespace {
 

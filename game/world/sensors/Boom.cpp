@@ -4,8 +4,8 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/physics/Collider.h"
 #include "game/flow/audio/AudioManager.h"
+#include "game/player/Character.h"
 #include "game/player/Player.h"
-#include "game/world/Character.h"
 
 void Boom::Describe(engine::Fields<Boom>& fields)
 {

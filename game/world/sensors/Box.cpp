@@ -1,7 +1,7 @@
 #include "game/world/sensors/Box.h"
 
+#include "game/player/Character.h"
 #include "game/player/Player.h"
-#include "game/world/Character.h"
 
 void Box::OnTriggerEntered(engine::Collider& other)
 {

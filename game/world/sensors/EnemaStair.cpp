@@ -3,7 +3,7 @@
 #include "engine/data/Fields.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/physics/Collider.h"
-#include "game/world/Character.h"
+#include "game/player/Character.h"
 
 namespace {
 

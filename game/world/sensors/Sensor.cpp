@@ -1,7 +1,7 @@
 #include "game/world/sensors/Sensor.h"
 
+#include "game/player/Character.h"
 #include "game/player/Player.h"
-#include "game/world/Character.h"
 
 void Sensor::OnTriggerEntered(engine::Collider& other)
 {

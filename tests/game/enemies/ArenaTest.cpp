@@ -1,6 +1,6 @@
 #include "tests/game/enemies/ArenaTest.h"
 
-void ArenaTest::EnterArena()
+void ArenaTest::EnterArena(const Save& save)
 {
     Enter(R"({
     name: Arena,
@@ -20,5 +20,6 @@ void ArenaTest::EnterArena()
         {name: BusGate, template: Portcullis, at: [0, 0, 45]},
         {template: GuideArrow, at: [0, 0, 42], active: false},
         {template: Bus, at: [0, 0, 52], with: {Coach: {Buss: {end: [0, 0, 40], speed: 10}}}},
-        {template: Boss, at: [0, 0, 28], turn: [0, 180, 0], Boss: {_points: [Left, Back, Right]}}]})");
+        {template: Boss, at: [0, 0, 28], turn: [0, 180, 0], Boss: {_points: [Left, Back, Right]}}]})",
+          save);
 }

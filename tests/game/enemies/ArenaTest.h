@@ -7,10 +7,9 @@
 /// z = 28, and the bus beyond a gate at z = 45.
 class ArenaTest : public RoomTest {
 protected:
-    void EnterArena();
+    void EnterArena(const Save& save = {});
 
     static Boss& TheBoss() { return Named<Boss>("Arena/Boss"); }
-    static bool IsShown(std::string_view path) { return Named(path).IsActive(); }
 
     /// How many of that pooled class are out of their pool.
     template <class T>

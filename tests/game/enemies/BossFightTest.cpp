@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/graphics/Camera.h"
+#include "engine/nav/NavAgent.h"
 #include "game/flow/hud/UIHPBoss.h"
 #include "game/player/Damageable.h"
 #include "game/world/boss/BossSkills.h"
@@ -128,6 +129,24 @@ TEST_F(BossFight, IsLostByStandingStillAndAReplayPutsItBack)
     StartFight();
     EXPECT_EQ(TimesHeard("MusicBoss"), 2);
     EXPECT_TRUE(RunUntil([] { return !IsNear(TheBoss().Position(), kBossPost, 1); }));
+}
+
+TEST_F(BossFight, ABossReplayedInMidStrideStaysAtItsPost)
+{
+    StartFight();
+    RaiseShield();
+    ASSERT_TRUE(RunUntil([] { return TheBoss().NavAgent->speed > 0; }, 30));
+    Replay();
+    RunFor(2);
+    EXPECT_TRUE(IsNear(TheBoss().Position(), kBossPost));
+    EXPECT_EQ(Pose(), "Stand");
+}
+
+TEST_F(BossFight, ASaveMadeAsTheRobotStartsOnFootWithTheSpoon)
+{
+    EnterArena(Holding(WeaponType::Robot));
+    EXPECT_EQ(Character().WeaponType, WeaponType::Spoon);
+    EXPECT_TRUE(IsShown("JumpButton") && IsShown("RobotPickup"));
 }
 
 TEST_F(BossFight, ADeadBossRisesOnlyAfterAReplayOfItsOwnCheckpoint)

@@ -28,10 +28,7 @@ protected:
 
     static Projectile& Fire(ProjectileType type, Vec3 from, Vec3 to, std::string_view targetTag)
     {
-        Projectile& shot = *GameManager::Instance()->Pool->InstantiateProjectile(type);
-        shot.SetPosition(from);
-        shot.SetInfo(from, to, Character().DamageDealer, targetTag);
-        return shot;
+        return FireProjectile(type, from, to, Character().DamageDealer, targetTag);
     }
 };
 

@@ -31,7 +31,6 @@ protected:
     static Bot_Cheif& Chef() { return Named<Bot_Cheif>("Chef"); }
     static std::string_view Pose() { return Named<Animator>("Chef/Model").StateName(); }
     static float HealthBar() { return Named<UiImage>("Chef/Fill").FillAmount(); }
-    static bool IsShown(std::string_view path) { return Named(path).IsActive(); }
     static float DoorHeight() { return Named("KitchenDoor/Shutter").Position().y; }
 
     static bool AwaitAttack()

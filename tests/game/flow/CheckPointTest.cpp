@@ -109,7 +109,7 @@ protected:
                    "[{template: CheckPointWin, at: [0, 0, 222]}]");
         AllowInterstitial();
         RunTo({0, 0, 222}, 0.5f);
-        EXPECT_FALSE(IsShown("Hud"));
+        EXPECT_FALSE(IsOpen("Hud"));
         WatchAdvertisement();
     }
 };
@@ -118,7 +118,7 @@ TEST_F(WinRoad, ShowsTheTimeAndStartsASecondPlayThrough)
 {
     CrossTheLine();
     EXPECT_THAT(TakeDiary(), Contains("event AdsInter_CallShow win").Times(1));
-    EXPECT_FALSE(IsShown("WinUi"));
+    EXPECT_FALSE(IsOpen("WinUi"));
     RunFor(1);
     EXPECT_TRUE(IsPaused());
     EXPECT_EQ(Named<engine::Text>("TimeRecord").Content(), "7:05");

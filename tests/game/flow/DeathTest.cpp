@@ -1,4 +1,6 @@
+#include "engine/anim/Animator.h"
 #include "game/player/Damageable.h"
+#include "game/player/PlayerAnimator.h"
 #include "game/world/doors/Doorknob.h"
 #include "tests/game/flow/FlowTest.h"
 
@@ -15,7 +17,7 @@ protected:
                    "[{template: Trigger, tag: " + tag + ", at: [4, 0, 20], size: 2}]");
         RunTo({4, 0, 20});
         ASSERT_TRUE(Character().isDie);
-        EXPECT_FALSE(IsShown("Hud"));
+        EXPECT_FALSE(IsOpen("Hud"));
     }
 
     static void ExpectPlayGoesOnAt(engine::Vec3 place)
@@ -23,7 +25,7 @@ protected:
         EXPECT_TRUE(IsNear(Character().Position(), place, 0.1f));
         EXPECT_FALSE(Character().isDie);
         EXPECT_FALSE(IsPaused());
-        EXPECT_TRUE(IsShown("Hud"));
+        EXPECT_TRUE(IsOpen("Hud"));
     }
 };
 
@@ -42,13 +44,13 @@ TEST_F(DeathRoad, OfferComesAfterTwoSecondsAndDecliningLeadsToTheReplay)
         RunIntoTrap(tag);
         Named<Doorknob>("GateKnob").isOpen = true;
         RunFor(1.9f);
-        EXPECT_FALSE(IsShown(screen) || IsPaused());
+        EXPECT_FALSE(IsOpen(screen) || IsPaused());
         RunFor(0.2f);
-        EXPECT_TRUE(IsShown(screen) && IsPaused());
+        EXPECT_TRUE(IsOpen(screen) && IsPaused());
 
         Tap(decline);
-        EXPECT_FALSE(IsShown(screen));
-        EXPECT_TRUE(IsShown("LoseUi") && IsPaused());
+        EXPECT_FALSE(IsOpen(screen));
+        EXPECT_TRUE(IsOpen("LoseUi") && IsPaused());
         EXPECT_EQ(Character().isDie, staysDead);
 
         TakeDiary();
@@ -105,7 +107,7 @@ TEST_F(DeathRoad, AnAdvertisementClosedEarlyLeavesTheOfferOpen)
 TEST_F(DeathRoad, NoSkipPanelPutsTheCharacterAliveOnTheFirstCheckPoint)
 {
     RunIntoTrap("TrapCanNotSkip");
-    EXPECT_TRUE(IsShown("CanNotSkipPanel"));
+    EXPECT_TRUE(IsOpen("CanNotSkipPanel"));
     EXPECT_FALSE(IsPaused());
 
     Tap("BackToStartButton");
@@ -116,13 +118,26 @@ TEST_F(DeathRoad, NoSkipPanelPutsTheCharacterAliveOnTheFirstCheckPoint)
     EXPECT_TRUE(RunTo({0, 0, 4}));
 }
 
+TEST_F(DeathRoad, ACharacterWhoFallsDeadOnACheckPointCompletesItAndStaysDown)
+{
+    PlayCourse({{"c_p", 2}});
+    Character().Die(PopupType::Revive);
+    Drop(PlaceOf(3));
+    Tap("ContinueButton");
+    RunFor(0.3f);
+    EXPECT_EQ(Character().playerAnimator->animator->StateName(), "Dead");
+
+    DeclineAndReplay();
+    ExpectPlayGoesOnAt(PlaceOf(3));
+}
+
 TEST_F(DeathRoad, ScreensOpenedWhileTheHudFadesCanAllBeLeft)
 {
     RunIntoTrap("Trap");
     Hands::Tap(Named("ShopButton"));
     Hands::Tap(Named("SettingsButton"));
     RunFor(3);
-    ASSERT_TRUE(IsShown("ShopUi") && IsShown("SettingSoundUi") && IsShown("ReviveUi"));
+    ASSERT_TRUE(IsOpen("ShopUi") && IsOpen("SettingSoundUi") && IsOpen("ReviveUi"));
 
     for (const char* button : {"ReviveDecline", "ReplayButton", "SettingsClose", "ShopClose"})
         Tap(button);

@@ -145,7 +145,7 @@ Lines FlowTest::TakeDiary()
     return app->Get<Diary>().Take();
 }
 
-bool FlowTest::IsShown(std::string_view screen)
+bool FlowTest::IsOpen(std::string_view screen)
 {
     return Named<BaseUI>(screen).IsVisible();
 }

@@ -27,8 +27,7 @@ protected:
     std::vector<std::string> TakeDiary();
 
     static engine::Vec3 PlaceOf(int checkPoint) { return {0, 0, 10 * checkPoint}; }
-    static bool IsShown(std::string_view screen);
-    static bool IsPaused() { return engine::Time().IsPaused(); }
+    static bool IsOpen(std::string_view screen);
     static sdk::ServiceProfile& Services();
 
     /// Lets the next interstitial through, however soon it is asked for.

@@ -92,12 +92,12 @@ TEST_F(Interface, NoConnectionHoldsPlayUntilALocalNetworkIsBack)
     PlayCourse();
     engine::Device().SetReachability(CarrierData);
     RunFrames(2);
-    EXPECT_FALSE(IsShown("WifiUi"));
+    EXPECT_FALSE(IsOpen("WifiUi"));
 
     for (const auto network : {None, CarrierData, LocalNetwork}) {
         engine::Device().SetReachability(network);
         Tap("RefreshButton");
-        EXPECT_EQ(IsShown("WifiUi"), network != LocalNetwork);
+        EXPECT_EQ(IsOpen("WifiUi"), network != LocalNetwork);
         EXPECT_EQ(IsPaused(), network != LocalNetwork);
     }
 }
@@ -111,7 +111,7 @@ TEST_F(Interface, RatingIsAskedForOnTheSecondStartOnly)
     for (const auto [stored, counted] : {Case{0, 1}, Case{1, 2}, Case{2, 3}, Case{INT_MAX, INT_MAX}}) {
         PlayCourse({{"rate", stored}});
         EXPECT_EQ(engine::Settings().GetInt("rate"), counted);
-        EXPECT_EQ(IsShown("RatingPanel"), counted == 2);
+        EXPECT_EQ(IsOpen("RatingPanel"), counted == 2);
         EXPECT_FALSE(IsPaused());
     }
 }
@@ -125,9 +125,9 @@ TEST_F(Interface, OnlyFiveStarsLeadToTheStore)
         Tap(button);
         EXPECT_TRUE(Named(button + "/Lit").IsActive());
         EXPECT_EQ(Named("FiveStarsButton/Lit").IsActive(), isFive);
-        EXPECT_EQ(IsShown("RatingPanel"), isFive);
+        EXPECT_EQ(IsOpen("RatingPanel"), isFive);
         RunFor(0.6f);
-        EXPECT_FALSE(IsShown("RatingPanel"));
+        EXPECT_FALSE(IsOpen("RatingPanel"));
         EXPECT_THAT(log.TakeInfos(), Contains(testing::HasSubstr("ask for a review")).Times(isFive ? 1 : 0));
     }
 }

@@ -6,7 +6,6 @@
 #include "game/player/boosters/DirectBoosters.h"
 #include "game/player/boosters/PlayerBooster.h"
 #include "game/player/boosters/TimeCD.h"
-#include "game/player/weapons/PlayerWeapons.h"
 #include "tests/game/player/PlayerTest.h"
 
 #include <gmock/gmock.h>
@@ -38,9 +37,9 @@ TEST_F(Boosters, TheShieldLastsFifteenSecondsOfPlayAndIsSoldOnce)
     EXPECT_FALSE(IsShown("ShieldBooster/AdBadge"));
     EXPECT_NEAR(ShieldButton().timeCountDown->img->FillAmount(), 0.5f, 0.05f);
 
-    Time().SetScale(0);
+    SetPaused(true);
     RunFor(10);
-    Time().SetScale(1);
+    SetPaused(false);
     RunFor(7);
     EXPECT_FALSE(Character().isDie);
 
@@ -68,7 +67,7 @@ TEST_F(Boosters, BecomingTheRobotEndsThemYetItsFreeShieldRunsOut)
     Play();
     const PlayerBooster& boosters = *Character().playerBooster;
     Buy("ShieldBooster");
-    Character().playerWeapons->ChangeWeapon(WeaponType::Robot);
+    Wield(WeaponType::Robot);
     RunFrames(1);
     EXPECT_FALSE(boosters.BoosterUse(BoosterType::shield));
 

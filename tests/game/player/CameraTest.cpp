@@ -1,7 +1,6 @@
 #include "engine/physics/Physics.h"
 #include "game/player/camera/FollowPlayer.h"
 #include "game/player/hud/TouchField.h"
-#include "game/player/weapons/PlayerWeapons.h"
 #include "tests/game/player/PlayerTest.h"
 
 using namespace engine;
@@ -63,7 +62,7 @@ TEST_F(Cameras, TheLensStaysClearOfWallsAndFloorWithAnyWeapon)
     EXPECT_LT(Distance(), 2.2f);
     const LayerMask scenery{1};
     for (const WeaponType weapon : {WeaponType::None, WeaponType::BazookaRoket, WeaponType::Robot}) {
-        Character().playerWeapons->ChangeWeapon(weapon);
+        Wield(weapon);
         for (const float tilt : {400.0f, -200.0f, -400.0f}) {
             for (int turn = 0; turn < 20; ++turn) {
                 Swipe({90, turn == 0 ? tilt : 0});

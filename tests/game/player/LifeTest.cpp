@@ -102,7 +102,7 @@ TEST_F(Life, DamageIsReportedAndKillsOnce)
 TEST_F(Life, AReplayKeepsWhatIsCarriedButNotTheAmmunition)
 {
     Play();
-    Character().playerWeapons->ChangeWeapon(WeaponType::BazookaFruit);
+    Wield(WeaponType::BazookaFruit);
     Character().playerWeapons->ChangeBullet(3, false);
     Character().PickUpItemType = PickUpItemType::Key;
     Character().CarryItemType = CarryItemType::Box;

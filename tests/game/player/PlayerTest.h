@@ -1,43 +1,21 @@
 #pragma once
 
-#include "core/events/EventManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
-#include "game/Packages.h"
 #include "game/player/PlayerAnimator.h"
 #include "tests/game/GameTest.h"
+#include "tests/game/Heard.h"
 
 #include <fmt/core.h>
-
-/// Keeps every event of one class that is raised while it lives.
-template <class Event>
-class Heard : public engine::Entity {
-public:
-    Heard() { EventManager::Instance().AddListener<Event>({*this, &Heard::Keep}); }
-
-    std::vector<Event> events;
-
-private:
-    void Keep(const Event& event) { events.push_back(event); }
-};
 
 /// The game, with short ways to steer and watch the character.
 class PlayerTest : public GameTest {
 protected:
-    /// A test may launch again and again, and is never asked for a rating.
-    void Play(const std::string& room = "[]", Save save = {})
-    {
-        save["rate"] = 10;
-        GameTest::Play(room, save);
-    }
-
-    static Save Holding(WeaponType weapon) { return {{"wa", static_cast<int>(weapon)}}; }
     static engine::Vec3 Feet() { return Character().Position(); }
     static std::string_view Pose() { return Character().playerAnimator->animator->StateName(); }
     static engine::SceneObject& View() { return engine::MainCamera()->Object(); }
     static engine::Input& Fingers() { return engine::The<engine::Input>(); }
-    static bool IsShown(std::string_view name) { return Named(name).IsActive(); }
 
     static void PressJump()
     {
@@ -74,11 +52,5 @@ protected:
         RunFrames(1);
         Fingers().LiftFinger(kFinger);
         RunFrames(10);
-    }
-
-    void Buy(std::string_view booster)
-    {
-        Tap(booster);
-        WatchAdvertisement();
     }
 };

@@ -1,4 +1,5 @@
 #include "engine/canvas/Text.h"
+#include "engine/canvas/UiImage.h"
 #include "engine/physics/Collider.h"
 #include "game/flow/events/GameEvents.h"
 #include "game/flow/managers/GameManager.h"
@@ -106,7 +107,7 @@ TEST_F(Weapons, ASwingNeedsAWeaponAndBreaksTheDoorAsItLands)
     ASSERT_TRUE(RunTo({0, 0, 0}));
     RunFrames(1);
 
-    Character().playerWeapons->ChangeWeapon(WeaponType::Spoon);
+    Wield(WeaponType::Spoon);
     hands.Steer(kForward);
     ASSERT_TRUE(RunUntil([] { return bool(Character().playerWeapons->breakprocess); }));
     RunFrames(3);
@@ -124,7 +125,7 @@ TEST_F(Weapons, FoodIsRefusedToTheSpoonAndGrowsBack)
     EXPECT_EQ(heard.events[0].message, "Find the Bazooka");
     EXPECT_TRUE(box.objCur->IsActive());
 
-    Character().playerWeapons->ChangeWeapon(WeaponType::BazookaFruit);
+    Wield(WeaponType::BazookaFruit);
     ASSERT_TRUE(RunTo({0, 0, 3}));
     RunFor(9);
     EXPECT_EQ(Counter(), "1");
@@ -199,7 +200,7 @@ TEST_F(Weapons, RocketsHurtTheBossAndOnlyAShotStartsTheCooldown)
                                          std::pair{WeaponType::Robot, "RobotRocketButton"}}) {
         SCOPED_TRACE(button);
         Play(kBossAhead);
-        Character().playerWeapons->ChangeWeapon(weapon);
+        Wield(weapon);
         Named<Damageable>("Dummy").SetInfo();
         const BtnCountDown& cooldown = Named<BtnCountDown>(button);
 
@@ -210,6 +211,13 @@ TEST_F(Weapons, RocketsHurtTheBossAndOnlyAShotStartsTheCooldown)
         EXPECT_LT(Named<Damageable>("Dummy").HPPercent(), 1);
         EXPECT_EQ(Character().Damageable->HPPercent(), 1);
 
+        Tap(button);
+        Wield(WeaponType::Spoon);
+        RunFrames(1);
+        Wield(weapon);
+        RunFrames(3);
+        EXPECT_EQ(cooldown.circle_coolDown->FillAmount(), 0) << "a button that comes back is ready";
+
         Swipe(kUpToTheSky);
         Tap(button);
         EXPECT_TRUE(cooldown.isShot);
@@ -219,7 +227,7 @@ TEST_F(Weapons, RocketsHurtTheBossAndOnlyAShotStartsTheCooldown)
 TEST_F(Weapons, TheRobotsGunFiresTenTimesASecondWhileHeld)
 {
     Play(kBossAhead);
-    Character().playerWeapons->ChangeWeapon(WeaponType::Robot);
+    Wield(WeaponType::Robot);
     const auto fired = [] { return Scenes().FindAll<Projectile>().size(); };
     RunFor(0.5f);
     hands.Hold(Named("RobotGunButton"));

@@ -142,6 +142,14 @@ TEST_F(Passages, PlatformCarriesTheCharacterThereAndBackAndLetsGo)
     EXPECT_FALSE(Character().Object().Parent());
 }
 
+TEST_F(Passages, PlatformLeavesAloneACharacterWhoHasSteppedOnToTheNext)
+{
+    Enter(R"({name: Near, template: Trigger, at: [0, 0, 4], BoxCollider: {size: 3}, GateMove: {}},
+             {name: Far, template: Trigger, at: [0, 0, 7], BoxCollider: {size: 3}, GateMove: {}})");
+    ASSERT_TRUE(RunTo({0, 0, 7.5f}));
+    EXPECT_TRUE(Character().Object().IsWithin(Named("Things/Far")));
+}
+
 TEST_F(Passages, LightIsOnOnlyWithinFiftyOfTheCharacter)
 {
     Enter("{name: Near, template: NearLight, at: [0, 0, 49.9]}, {name: Far, template: NearLight, at: [0, 0, "

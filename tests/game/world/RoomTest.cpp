@@ -1,13 +1,11 @@
 #include "tests/game/world/RoomTest.h"
 
 #include "core/events/EventManager.h"
-#include "engine/physics/RigidBody.h"
 #include "game/flow/events/GameEvents.h"
-#include "game/player/weapons/PlayerWeapons.h"
 
-void RoomTest::Enter(const std::string& things)
+void RoomTest::Enter(const std::string& things, const Save& save)
 {
-    Play("[{name: Things, RoomPolice: {ID: 0}, children: [" + things + "]}]");
+    Play("[{name: Things, RoomPolice: {ID: 0}, children: [" + things + "]}]", save);
     ear.starts.clear();
     engine::Engine::Current().Attach<engine::AudioDevice>(ear);
 }
@@ -21,23 +19,6 @@ void RoomTest::Replay(int checkPoint)
 void RoomTest::RaiseShield()
 {
     EventManager::Instance().Raise(BoosterEvent(BoosterType::shield, true));
-}
-
-void RoomTest::Wield(WeaponType weapon)
-{
-    Character().playerWeapons->ChangeWeapon(weapon);
-}
-
-void RoomTest::SetPaused(bool isPaused)
-{
-    engine::Time().SetScale(isPaused ? 0 : 1);
-}
-
-void RoomTest::Drop(engine::Vec3 place)
-{
-    Character().SetPosition(place);
-    Character().rb->SetVelocity(engine::Vec3(0));
-    RunFrames(2);
 }
 
 PopupType RoomTest::DeathScreen()

@@ -10,18 +10,13 @@ protected:
     void TearDown() override { app.reset(); }
 
     /// Like `Play`. The room's things are put back by a replay of checkpoint 0.
-    void Enter(const std::string& things);
+    void Enter(const std::string& things, const Save& save = {});
 
     /// How often that clip has started since the room was entered.
     int TimesHeard(const std::string& clip) { return ear.starts[clip]; }
 
     static void Replay(int checkPoint = 0);
     static void RaiseShield();
-    static void Wield(WeaponType weapon);
-    static void SetPaused(bool isPaused);
-
-    /// Puts the character there at rest, and lets the contacts follow.
-    static void Drop(engine::Vec3 place);
 
     /// What the death screen on its way offers.
     static PopupType DeathScreen();

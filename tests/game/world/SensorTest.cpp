@@ -1,7 +1,7 @@
 #include "game/world/sensors/Sensor.h"
-#include "core/events/EventManager.h"
 #include "engine/graphics/Mesh.h"
 #include "game/flow/events/GameEvents.h"
+#include "tests/game/Heard.h"
 #include "tests/game/world/RoomTest.h"
 
 #include <gmock/gmock.h>
@@ -11,13 +11,6 @@ using namespace engine;
 namespace {
 
 using Sensors = RoomTest;
-
-struct Inbox final : Entity {
-    Inbox() { EventManager::Instance().AddListener<MessageEvent>({*this, &Inbox::Take}); }
-    void Take(const MessageEvent& e) { messages.push_back(e.message); }
-
-    std::vector<std::string> messages;
-};
 
 TEST_F(Sensors, TwoBoxesCarriedOneAtATimeOpenTheDoorUntilAReplay)
 {
@@ -112,12 +105,12 @@ TEST_F(Sensors, LockAsksForTheKeyAndOneKeyOpensEveryLockUntilAReplay)
 {
     Enter(R"({name: First, template: LockedDoor, at: [0, 0, 6]}, {template: LockedDoor, at: [0, 0, 12]},
              {template: KeyPickup, at: [4, 0, 3]})");
-    Inbox inbox;
+    Heard<MessageEvent> toasts;
     int alarms = 0;
-    Named<Sensor>("First").action.Add(inbox, [&] { ++alarms; });
+    Named<Sensor>("First").action.Add(toasts, [&] { ++alarms; });
 
     EXPECT_FALSE(RunTo({0, 0, 9}, 2));
-    EXPECT_THAT(inbox.messages, testing::ElementsAre("Find the Key"));
+    EXPECT_THAT(toasts.events, testing::ElementsAre(testing::Field(&MessageEvent::message, "Find the Key")));
     EXPECT_EQ(alarms, 0);
 
     ASSERT_TRUE(RunTo({4, 0, 3}));
@@ -129,7 +122,7 @@ TEST_F(Sensors, LockAsksForTheKeyAndOneKeyOpensEveryLockUntilAReplay)
 
     Replay();
     EXPECT_FALSE(RunTo({0, 0, 9}, 2));
-    EXPECT_EQ(inbox.messages.size(), 2U);
+    EXPECT_EQ(toasts.events.size(), 2U);
 }
 
 TEST_F(Sensors, ChestKillsAtAnyDistanceEvenDuringAPause)

@@ -8,7 +8,7 @@ class Collider;
 
 class Player;
 
-// What the course and its enemies ask about the one character.
+// What the rest of the game asks about the one character.
 
 /// The character that the scene's reference holder names.
 Player& TheCharacter();

@@ -1,4 +1,4 @@
-#include "game/world/Character.h"
+#include "game/player/Character.h"
 
 #include "engine/physics/Collider.h"
 #include "game/flow/Constants.h"
