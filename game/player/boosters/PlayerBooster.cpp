@@ -19,16 +19,8 @@ void PlayerBooster::Describe(engine::Fields<PlayerBooster>& fields)
 void PlayerBooster::OnWake()
 {
     player = Object().Find<Player>();
-}
-
-void PlayerBooster::OnEnabled()
-{
+    // Also while the character is hidden: a shield that ran out on the bus would otherwise never end.
     EventManager::Instance().AddListener<BoosterEvent>({*this, &PlayerBooster::OnUseBooster});
-}
-
-void PlayerBooster::OnDisabled()
-{
-    EventManager::Instance().RemoveListener<BoosterEvent>({*this, &PlayerBooster::OnUseBooster});
 }
 
 void PlayerBooster::SetInfo()

@@ -26,8 +26,6 @@ public:
 
 private:
     void OnWake() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
 
     void OnUseBooster(const BoosterEvent& e);
     void SetShield(bool isOn);

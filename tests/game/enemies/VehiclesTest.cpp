@@ -58,6 +58,22 @@ TEST_F(Vehicles, TheBusCarriesTheCharacterOnceAndSetsHimDownAsHeWas)
     EXPECT_TRUE(Character().Damageable->HasSheild);
 }
 
+TEST_F(Vehicles, BoostersEndAndBeginDuringTheBusRideAsAnywhereElse)
+{
+    EnterArena();
+    Buy("ShieldBooster");
+    RunFor(12);
+    Drop({0, 0, 46.5f});
+    ASSERT_TRUE(Board());
+    ASSERT_TRUE(Character().Damageable->HasSheild);
+    Buy("DoubleJumpBooster");
+    ASSERT_TRUE(IsAboard());
+
+    ASSERT_TRUE(RunUntil([] { return !IsAboard(); }));
+    EXPECT_FALSE(Character().Damageable->HasSheild);
+    EXPECT_EQ(Character().jumpState, JumpState::Double);
+}
+
 TEST_F(Vehicles, TheBusCanDriveBackToItsStart)
 {
     EnterArena();
