@@ -161,6 +161,25 @@ TEST_F(Movement, ALadderHoldsTheCharacterAndDeliversItAtTheTop)
     EXPECT_EQ(Pose(), "Run");
 }
 
+TEST_F(Movement, ADeathOnALadderIsSeenAndARevivalClimbsOn)
+{
+    Play(Ledge(4) + "- {template: Ladder, at: [0, 0, 3]}");
+    hands.Steer(kForward);
+    ASSERT_TRUE(RunUntil([] { return Feet().y > 1.5f; }, 2));
+    hands.LiftAll();
+    RunFrames(3);
+    const Quat climbing = Named("Player/Head").Rotation();
+    Character().Die(PopupType::Revive);
+    RunFor(1);
+    EXPECT_EQ(Pose(), "Slump");
+    EXPECT_GT(AngleBetween(Named("Player/Head").Rotation(), climbing), 30);
+
+    Tap("ReviveButton");
+    WatchAdvertisement();
+    RunFor(0.5f);
+    EXPECT_EQ(Pose(), "Climb");
+}
+
 TEST_F(Movement, ALadderIsCaughtAtASlant)
 {
     Play(Ledge(4) + "- {template: Ladder, at: [2.3, 0, 3]}");
