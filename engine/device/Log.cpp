@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+bool isLogEnabled = true;
+
 LogSink& CurrentSink()
 {
     static LogSink sink = LogToConsole;
@@ -23,9 +25,15 @@ LogRedirect::~LogRedirect()
     CurrentSink() = std::move(previous);
 }
 
+void SetLogEnabled(bool enabled)
+{
+    isLogEnabled = enabled;
+}
+
 void Log(LogLevel level, std::string_view line)
 {
-    CurrentSink()(level, line);
+    if (isLogEnabled)
+        CurrentSink()(level, line);
 }
 
 void LogToConsole(LogLevel level, std::string_view line)

@@ -23,6 +23,9 @@ private:
     LogSink previous;
 };
 
+/// The log starts out on. While it is off, every line is dropped.
+void SetLogEnabled(bool enabled);
+
 /// Main thread only.
 void Log(LogLevel level, std::string_view line);
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/data/Fields.h"
+#include "engine/device/Log.h"
 #include "services/tracking/AppServicesTracker.h"
 
 namespace Zorvik::Tracking {
@@ -27,6 +28,7 @@ void TrackingManager::Describe(engine::Fields<TrackingManager>& fields)
 
 void TrackingManager::Init()
 {
+    engine::SetLogEnabled(true);
     trackers.reserve(trackerTypes.size());
     for (const TrackerType type : trackerTypes)
         if (type == TrackerType::AppServices)
