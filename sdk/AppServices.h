@@ -10,15 +10,15 @@
 
 namespace sdk {
 
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableOutdated, UnavailableOther };
+enum class DependencyStatus { Available, SwitchedOff, Outdated, Missing };
 
 constexpr engine::EnumNames<DependencyStatus, 4> NamesOf(DependencyStatus)
 {
     using enum DependencyStatus;
     return {{{"Available", Available},
-             {"UnavailableDisabled", UnavailableDisabled},
-             {"UnavailableOutdated", UnavailableOutdated},
-             {"UnavailableOther", UnavailableOther}}};
+             {"SwitchedOff", SwitchedOff},
+             {"Outdated", Outdated},
+             {"Missing", Missing}}};
 }
 
 struct AnalyticsParameter {

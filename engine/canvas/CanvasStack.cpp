@@ -95,7 +95,7 @@ void CanvasStack::Visit(SceneObject& object, CanvasItem item)
     items.push_back(item);
 
     for (const auto& child : object.Children())
-        if (child->IsActiveSelf())
+        if (child->IsSwitchedOn())
             Visit(*child, item);
 }
 

@@ -11,7 +11,7 @@ template <class Visit>
 void ForEachMember(SceneObject& group, Visit visit)
 {
     for (const auto& child : group.Children())
-        if (const Ref<RectTransform> member = child->Find<RectTransform>(); member && child->IsActiveSelf())
+        if (const Ref<RectTransform> member = child->Find<RectTransform>(); member && child->IsSwitchedOn())
             visit(*member);
 }
 

@@ -29,7 +29,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::Make(const ObjectPlan& plan)
     auto object = std::make_unique<SceneObject>(std::string(plan.name));
     object->tag = plan.tag;
     object->layer = plan.layer;
-    object->isActiveSelf = plan.isActive;
+    object->isSwitchedOn = plan.isActive;
     object->SetLocalPosition(plan.position);
     object->SetLocalRotation(plan.rotation);
     object->SetLocalScale(plan.scale);
@@ -75,7 +75,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::CopyTree(const SceneObject& source, 
     clones.emplace(&source, copy.get());
     copy->tag = source.tag;
     copy->layer = source.layer;
-    copy->isActiveSelf = source.isActiveSelf;
+    copy->isSwitchedOn = source.isSwitchedOn;
     copy->SetLocalPosition(source.LocalPosition());
     copy->SetLocalRotation(source.LocalRotation());
     copy->SetLocalScale(source.LocalScale());

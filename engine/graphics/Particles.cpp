@@ -208,7 +208,7 @@ void Particles::Emit(float age)
     RandomGenerator& random = The<Stage>().random;
     const Vec3 chances{random.Value(), random.Value(), random.Value()};
     const Vec3 origin = Object().ToWorld((chances - 0.5f) * area);
-    const Vec3 heading = Object().Rotation() * LookRotation(direction) * DrawDirection(random, spread);
+    const Vec3 heading = Object().Rotation() * RotationFacing(direction) * DrawDirection(random, spread);
     const Particle born{.origin = followsObject ? origin - Position() : origin,
                         .velocity = heading * Draw(random, speed) * scale,
                         .axis = DrawDirection(random, {0, 180}),

@@ -36,7 +36,7 @@ Vec3 ToEuler(Quat rotation)
             PositiveDegrees(std::atan2(axes[0].y, axes[1].y))};
 }
 
-Quat LookRotation(Vec3 forward, Vec3 up)
+Quat RotationFacing(Vec3 forward, Vec3 up)
 {
     const Vec3 z = Normalized(forward);
     if (z == Vec3(0))

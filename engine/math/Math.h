@@ -31,7 +31,7 @@ Quat FromEuler(Vec3 degrees);
 Vec3 ToEuler(Quat rotation);
 
 /// The rotation whose forward axis lies along `forward`; no rotation for a zero vector.
-Quat LookRotation(Vec3 forward, Vec3 up = kUp);
+Quat RotationFacing(Vec3 forward, Vec3 up = kUp);
 
 /// Blends two rotations by the shortest way, with `t` clamped to [0, 1].
 Quat Slerp(Quat from, Quat to, float t);

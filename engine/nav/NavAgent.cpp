@@ -122,7 +122,7 @@ Vec3 NavAgent::Sidestep(Vec3 stride) const
 
 void NavAgent::TurnTowards(Vec3 direction, float seconds)
 {
-    const Quat wanted = LookRotation(direction);
+    const Quat wanted = RotationFacing(direction);
     if (const float angle = AngleBetween(Object().Rotation(), wanted); angle > 0)
         Object().SetRotation(Slerp(Object().Rotation(), wanted, turnSpeed * seconds / angle));
 }

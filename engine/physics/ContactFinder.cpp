@@ -44,7 +44,7 @@ Contact MakeContact(ColliderProxy& mover, ColliderProxy& obstacle, const Gap& ga
     const Vec3 motion = StepMotion(mover);
 
     distance -= kRestGap;
-    if (mover.body->freezeRotation) {
+    if (mover.body->isRotationFrozen) {
         if (obstacle.shape.kind == ConvexShape::Kind::Box)
             normal = FaceNormal(obstacle.shape, normal);
         // A slope holds a body that is not going anywhere, however slippery the body is.
@@ -110,7 +110,7 @@ void ContactFinder::AddResting(ColliderProxy& mover, ColliderProxy& obstacle, co
 {
     // A box that can tip over needs its whole patch to lie still.
     patch.clear();
-    if (!mover.body->freezeRotation && mover.shape.kind == ConvexShape::Kind::Box &&
+    if (!mover.body->isRotationFrozen && mover.shape.kind == ConvexShape::Kind::Box &&
         obstacle.shape.kind == ConvexShape::Kind::Box)
         AddBoxGaps(mover.shape, obstacle.shape, kNear, patch);
     if (patch.empty())

@@ -19,7 +19,7 @@ constexpr float kSlowestBounce = 1.5f;
 /// Every body weighs 1, and turns like the box around its collider.
 btVector3 Inertia(const ColliderProxy& proxy)
 {
-    if (proxy.body->freezeRotation)
+    if (proxy.body->isRotationFrozen)
         return {0, 0, 0};
     const Vec3 squared = proxy.shape.halfSize * proxy.shape.halfSize;
     return ToBullet(Vec3(squared.y + squared.z, squared.x + squared.z, squared.x + squared.y) / 3.0f);
@@ -30,7 +30,7 @@ void StopAtSteepSlope(const Contact& contact)
 {
     RigidBody& body = *contact.mover->body;
     const Gap& gap = contact.gap;
-    if (!body.freezeRotation || contact.IsFloor() || gap.normal.y < 0.01f)
+    if (!body.isRotationFrozen || contact.IsFloor() || gap.normal.y < 0.01f)
         return;
     const Vec3 outwards = Flat(gap.normal);
     const float excess = -dot(body.Velocity(), outwards) - std::max(gap.distance, 0.0f) / kPhysicsStep;
@@ -113,7 +113,7 @@ private:
         body.setMassProps(1, Inertia(proxy));
         body.setCenterOfMassTransform(ToBullet(proxy.shape.center, proxy.shape.rotation));
         body.setLinearVelocity(ToBullet(owner.Velocity()));
-        body.setAngularVelocity(ToBullet(owner.freezeRotation ? Vec3(0) : owner.Motion().spin));
+        body.setAngularVelocity(ToBullet(owner.isRotationFrozen ? Vec3(0) : owner.Motion().spin));
         owners.push_back(&owner);
         bodyList.push_back(&body);
         return body;

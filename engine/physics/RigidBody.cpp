@@ -8,8 +8,8 @@ namespace engine {
 
 void RigidBody::Describe(Fields<RigidBody>& fields)
 {
-    fields.Optional("useGravity", &RigidBody::useGravity);
-    fields.Optional("freezeRotation", &RigidBody::freezeRotation);
+    fields.Optional("hasGravity", &RigidBody::hasGravity);
+    fields.Optional("isRotationFrozen", &RigidBody::isRotationFrozen);
     fields.Optional("isKinematic", &RigidBody::isKinematic);
     fields.Optional("friction", &RigidBody::friction);
     fields.Optional("bounce", &RigidBody::bounce);

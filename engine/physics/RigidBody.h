@@ -9,10 +9,10 @@ namespace engine {
 /// `SetPosition`, here or on the object, puts the body there without sweeping the way.
 class RigidBody final : public Component {
 public:
-    bool useGravity = true;
+    bool hasGravity = true;
 
     /// Contacts never turn the body; its object may still be turned.
-    bool freezeRotation = false;
+    bool isRotationFrozen = false;
 
     /// Neither gravity nor contacts move it; its velocity still does.
     bool isKinematic = false;

@@ -75,7 +75,7 @@ void Simulation::Step()
 {
     for (RigidBody* body : bodies) {
         body->Motion().BeginStep(body->Object());
-        if (body->useGravity && !body->isKinematic)
+        if (body->hasGravity && !body->isKinematic)
             body->SetVelocity(body->Velocity() + settings.Gravity() * kPhysicsStep);
     }
     FindContacts();

@@ -40,7 +40,7 @@ void SceneObject::SetLayer(int value)
 
 void SceneObject::SetActive(bool active)
 {
-    if (std::exchange(isActiveSelf, active) != active && parent)
+    if (std::exchange(isSwitchedOn, active) != active && parent)
         Scenes().SyncActivity(*this);
 }
 
@@ -116,7 +116,7 @@ void SceneObject::Broadcast(std::string_view message)
 {
     Send(message);
     for (std::size_t i = 0; i < children.size(); ++i)
-        if (children[i]->isActiveSelf)
+        if (children[i]->isSwitchedOn)
             children[i]->Broadcast(message);
 }
 

@@ -36,7 +36,7 @@ public:
     void SetLayer(int value);
 
     /// The object's own switch.
-    bool IsActiveSelf() const { return isActiveSelf; }
+    bool IsSwitchedOn() const { return isSwitchedOn; }
 
     /// Switched on, as is everything above it.
     bool IsActive() const { return isActive; }
@@ -132,7 +132,7 @@ private:
             if (auto* match = dynamic_cast<T*>(component.get()))
                 found.emplace_back(match);
         for (const auto& child : children)
-            if (among == Among::All || child->isActiveSelf)
+            if (among == Among::All || child->isSwitchedOn)
                 child->Collect(among, found);
     }
 
@@ -144,7 +144,7 @@ private:
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
-    bool isActiveSelf = true;
+    bool isSwitchedOn = true;
     bool isActive = false;
     bool isRoot = false; ///< One of the world's unseen holders, not an object of the scene.
     bool isBeingDestroyed = false;

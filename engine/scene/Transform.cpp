@@ -56,7 +56,7 @@ Vec3 Transform::ToLocal(Vec3 worldPoint) const
 void Transform::Face(Vec3 direction)
 {
     if (Normalized(direction) != Vec3(0))
-        SetRotation(LookRotation(direction));
+        SetRotation(RotationFacing(direction));
 }
 
 void Transform::MarkPoseStale()

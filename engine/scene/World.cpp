@@ -143,11 +143,11 @@ void World::ChangeScene(int index)
 void World::DestroyChildren(SceneObject& root)
 {
     // Everything is disabled while everything else is still there to be reached.
-    root.isActiveSelf = false;
+    root.isSwitchedOn = false;
     SyncActivity(root);
     while (!root.children.empty())
         DestroyNow(*root.children.front());
-    root.isActiveSelf = root.isActive = true;
+    root.isSwitchedOn = root.isActive = true;
 }
 
 void World::Clear()
@@ -167,7 +167,7 @@ void World::SyncActivity(SceneObject& object)
 void World::MarkActivity(SceneObject& object)
 {
     const bool isInScene = object.isRoot || (object.parent && object.parent->isActive);
-    const bool isActive = isInScene && object.isActiveSelf && !object.isBeingDestroyed;
+    const bool isActive = isInScene && object.isSwitchedOn && !object.isBeingDestroyed;
     if (std::exchange(object.isActive, isActive) == isActive)
         return;
     for (const auto& component : object.components) {

@@ -94,7 +94,7 @@ void PlayerMove::CheckLadder()
 {
     const bool isOnLadder = IsAhead(ladderLayer, kLadderReach);
     player->stateMove = isOnLadder ? StateMove::ladder : StateMove::move;
-    player->rb->useGravity = !isOnLadder;
+    player->rb->hasGravity = !isOnLadder;
     player->playerAnimator->SetRunState(isOnLadder ? 1 : 0, dir.x);
 }
 
@@ -106,7 +106,7 @@ void PlayerMove::Run(float dt)
     velocity = {dir.x * player->speed, player->rb->Velocity().y, dir.z * player->speed};
     if (player->isMove)
         player_trans->SetRotation(
-            engine::Slerp(player_trans->Rotation(), engine::LookRotation(dir), player->speed * dt));
+            engine::Slerp(player_trans->Rotation(), engine::RotationFacing(dir), player->speed * dt));
 
     if (player->stateMove == StateMove::ladder)
         Climb();

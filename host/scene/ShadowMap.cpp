@@ -35,7 +35,7 @@ float ShadowMap::TexelSize() const
 
 void ShadowMap::Aim(const View& view, Vec3 towardsSun)
 {
-    const engine::Quat intoSunSpace = glm::conjugate(engine::LookRotation(-towardsSun));
+    const engine::Quat intoSunSpace = glm::conjugate(engine::RotationFacing(-towardsSun));
     const Vec3 middle =
         glm::round(intoSunSpace * (view.eye + view.forward * kAhead) / TexelSize()) * TexelSize();
     const Vec3 half{kHalfWidth, kHalfWidth, kHalfDepth};

@@ -35,7 +35,7 @@ void FrameOfARunAmong600Boxes(benchmark::State& state)
     BenchEngine theEngine;
     PlaceTiles();
     RigidBody& body = *Place(R"(
-- {name: Runner, at: [10, 0, 30], RigidBody: {freezeRotation: true, friction: 0},
+- {name: Runner, at: [10, 0, 30], RigidBody: {isRotationFrozen: true, friction: 0},
    CapsuleCollider: {center: [0, 0.8, 0], radius: 0.3, height: 1.6}})")
                            .Find<RigidBody>();
     Measure(state, [&] {

@@ -97,7 +97,7 @@ TEST_F(CourseRules, CheckPointsAreNumberedHaveAPercentageAndStandOnSafeGround)
 TEST_F(CourseRules, ZonesStartInactiveAndHoldNothingThatMustOutlastThem)
 {
     for (const MapInfo& info : Zones()) {
-        EXPECT_FALSE(info.zone->IsActiveSelf()) << info.zone->Path();
+        EXPECT_FALSE(info.zone->IsSwitchedOn()) << info.zone->Path();
         EXPECT_EQ(ZoneOf(*info.zone), &info) << info.zone->Path() << " has two ranges";
         EXPECT_FALSE(info.zone->FindBelow<Player>(Among::All) ||
                      info.zone->FindBelow<CheckPoint>(Among::All) ||

@@ -54,7 +54,7 @@ protected:
         Runner& runner = Place(R"(
 - name: Runner
   CapsuleCollider: {center: [0, 0.8, 0], radius: 0.3, height: 1.6}
-  RigidBody: {freezeRotation: true, friction: 0})")
+  RigidBody: {isRotationFrozen: true, friction: 0})")
                              .Add<Runner>();
         runner.SetPosition(at);
         runner.run = run;
@@ -336,11 +336,11 @@ TEST_F(Physics, ShardHangsUntilReleasedThenTumblesToRest)
     PlaceFloor();
     SceneObject& shard = Place(R"(
 - {name: Shard, at: [0, 5, 0], turn: [25, 10, 35], size: [1, 0.1, 0.6], BoxCollider: {enabled: false},
-   RigidBody: {useGravity: false, bounce: 0.3}})");
+   RigidBody: {hasGravity: false, bounce: 0.3}})");
     RunFor(1);
     EXPECT_EQ(shard.Position(), Vec3(0, 5, 0));
 
-    shard.Find<RigidBody>()->useGravity = true;
+    shard.Find<RigidBody>()->hasGravity = true;
     shard.Find<Collider>()->SetEnabled(true);
     RunFor(4);
     const Vec3 rest = shard.Position();

@@ -178,7 +178,7 @@ TEST(Rotations, FollowTheLeftHandedConvention)
                                         {{0, 360, 0}, {0, 0, 0}}})
         EXPECT_TRUE(IsNear(ToEuler(FromEuler(written)), read, 0.01f));
     for (const Vec3& direction : {Vec3(1, 2, -3), kUp, -kUp, -kForward})
-        EXPECT_TRUE(IsNear(LookRotation(direction) * kForward, Normalized(direction)));
+        EXPECT_TRUE(IsNear(RotationFacing(direction) * kForward, Normalized(direction)));
 }
 
 } // namespace

@@ -36,6 +36,15 @@ TEST_F(Tracking, WhatComesBeforeTheServiceIsDroppedAndTheRestKeepsItsTypes)
                             R"({"user_property":"is_developer","value":"true"})"));
 }
 
+TEST_F(Tracking, TheManagerSwitchesTheLogOn)
+{
+    SetLogEnabled(false);
+    LogWarning("dropped");
+    Place("[{template: TrackingManager}]");
+    LogWarning("heard");
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre("heard"));
+}
+
 TEST_F(Tracking, WithoutConsentOnlyScreensAreTracked)
 {
     TrackingManager::SetEnableUserDataCollected(false);
@@ -128,9 +137,9 @@ TEST_F(RemoteConfiguration, EveryFailureFinishesTheFetchWithTheDefaults)
 
 TEST_F(RemoteConfiguration, ItNeverFinishesWithoutAnAnswer)
 {
-    profile.dependencies = sdk::DependencyStatus::UnavailableOutdated;
+    profile.dependencies = sdk::DependencyStatus::Outdated;
     EXPECT_EQ(Launch().FetchStatus, RemoteFetchStatus::NotFetch);
-    EXPECT_THAT(log.TakeInfos(), ElementsAre(EndsWith("UnavailableOutdated")));
+    EXPECT_THAT(log.TakeInfos(), ElementsAre(EndsWith("Outdated")));
     EXPECT_EQ(RemoteConfigManager::Instance()->GetInt("count"), 0);
     EXPECT_THAT(log.TakeErrors(), SizeIs(1));
 

@@ -76,7 +76,7 @@ void Hands::Steer(Vec3 direction)
 
 void Hands::Aim(Vec3 direction)
 {
-    const Vec3 error = ToEuler(LookRotation(direction)) - MainCamera()->Object().Angles();
+    const Vec3 error = ToEuler(RotationFacing(direction)) - MainCamera()->Object().Angles();
     const Vec2 degrees = Vec2(SignedAngle(error.y), -SignedAngle(error.x)) * kAimGain;
     Drag(glm::clamp(degrees, -kMostDegreesAFrame, kMostDegreesAFrame) /
          FollowPlayer::Instance()->speedRotate);

@@ -25,7 +25,7 @@ void Glass::OnCollided(engine::Collider& other)
         return;
 
     for (std::size_t i = 0; i < rigs.size(); ++i) {
-        rigs[i]->useGravity = true;
+        rigs[i]->hasGravity = true;
         colliders[i]->SetEnabled(true);
     }
 }

@@ -40,7 +40,7 @@ void Buss::MoveIn()
 
 void Buss::MoveOut()
 {
-    _rigidbody->useGravity = false;
+    _rigidbody->hasGravity = false;
     _collider->SetEnabled(false);
     DriveTo(start).OnComplete(*this, [this] { acBusOut(); });
 }

@@ -46,7 +46,7 @@ TEST_F(Boosters, TheShieldLastsFifteenSecondsOfPlayAndIsSoldOnce)
     RunFor(1.1f);
     EXPECT_TRUE(Character().isDie) << "still standing in the trap";
     EXPECT_FALSE(IsShown("Player/Shield"));
-    EXPECT_TRUE(ShieldButton().timeCountDown->rewardIcon->IsActiveSelf());
+    EXPECT_TRUE(ShieldButton().timeCountDown->rewardIcon->IsSwitchedOn());
     EXPECT_EQ(heard.events.size(), 2U) << "one start and one end";
 }
 
