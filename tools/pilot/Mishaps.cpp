@@ -53,7 +53,7 @@ void Mishaps::ShuffleServices()
     }
     profile.adLoadDelay = random.Range(0.0f, 2.0f);
     profile.dependencies =
-        OnceIn(2) ? DependencyStatus::Available : AnyUpTo(DependencyStatus::UnavailableOther, random);
+        OnceIn(2) ? DependencyStatus::Available : AnyUpTo(DependencyStatus::Missing, random);
     profile.fetch = AnyUpTo(FetchOutcome::NeverEnds, random);
     profile.review = AnyUpTo(ReviewOutcome::LaunchError, random);
 }
