@@ -88,7 +88,6 @@ public:
     /// Runs one frame that lasted `seconds`. Throws `DataError` if a scene change meets bad data.
     void Frame(float seconds);
 
-    bool HasFocus() const { return hasFocus; }
     void SetFocus(bool focus);
 
     /// In the background no hook runs and time stands still. The return runs `OnForeground`.

@@ -17,8 +17,6 @@ public:
 
     static void Describe(Fields<Button>& fields);
 
-    bool IsPressed() const { return finger.has_value(); }
-
     /// How far the button looks pushed in: 0 at rest, 1 held, and briefly below 0 as it springs back.
     float Depth() const;
 

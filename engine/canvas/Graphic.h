@@ -26,7 +26,4 @@ public:
     virtual bool Covers(Vec2 /*point*/) const { return true; }
 };
 
-/// Tweens the alpha of the graphic's colour.
-Tween TweenFade(Graphic& graphic, float alpha, float seconds);
-
 } // namespace engine

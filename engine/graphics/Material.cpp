@@ -29,13 +29,6 @@ void Material::SetTextureOffset(std::string_view property, Vec2 offset)
     textureOffset = offset;
 }
 
-Tween TweenColor(Material& material, Color to, float seconds)
-{
-    return TweenVector(
-        material, [&material] { return material.color.ToVector(); },
-        [&material](Vec4 value) { material.color = Color::FromVector(value); }, to.ToVector(), seconds);
-}
-
 Tween TweenAlpha(Material& material, float to, float seconds)
 {
     return TweenVector(

@@ -49,7 +49,6 @@ public:
     void SetTextureOffset(std::string_view property, Vec2 offset);
 };
 
-Tween TweenColor(Material& material, Color to, float seconds);
 Tween TweenAlpha(Material& material, float to, float seconds);
 
 } // namespace engine

@@ -16,8 +16,6 @@ public:
     float radius = 0.5f;   ///< Walking agents keep this clear of each other.
     float stopWithin = 0;  ///< It halts this far from its destination.
 
-    std::optional<Vec3> Destination() const { return destination; }
-
     /// The agent walks as near to `point` as it can get. Cheap to repeat on every frame.
     void SetDestination(Vec3 point);
 

@@ -31,13 +31,6 @@ std::string SceneObject::Path() const
     return above ? above->Path() + '/' + name : name;
 }
 
-void SceneObject::SetLayer(int value)
-{
-    if (value < 0 || value >= kLayerCount)
-        throw std::out_of_range("there is no layer " + std::to_string(value));
-    layer = value;
-}
-
 void SceneObject::SetActive(bool active)
 {
     if (std::exchange(isSwitchedOn, active) != active && parent)

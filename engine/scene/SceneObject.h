@@ -30,10 +30,8 @@ public:
 
     const std::string& Tag() const { return tag; }
     bool HasTag(std::string_view value) const { return tag == value; }
-    void SetTag(std::string value) { tag = std::move(value); }
 
     int Layer() const { return layer; }
-    void SetLayer(int value);
 
     /// The object's own switch.
     bool IsSwitchedOn() const { return isSwitchedOn; }
