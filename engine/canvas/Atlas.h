@@ -4,38 +4,44 @@
 #include "engine/math/Rect.h"
 #include "engine/scene/Ref.h"
 
+#include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <utility>
 
 namespace engine {
 
 /// Every glyph, icon and texture that the canvases show, packed into one texture so that they can be
-/// drawn in one go. It keeps the places; the pixels wait here only until the painter has taken them.
+/// drawn in one go. It keeps their places and the means to paint them, but no pixels.
 class Atlas {
 public:
+    /// The width, and the most that the height grows to.
     static constexpr int kSize = 2048;
 
     /// Pixels, with their alpha multiplied in, that belong at a place of the atlas.
     struct Patch {
         glm::ivec2 corner;
-        Image image;
+        Image image{0, 0};
     };
 
     Atlas();
     ~Atlas();
 
-    /// The texels of one variant of an asset. `paint` gives its image the first time.
+    /// The texels of one variant of an asset. `paint` is kept, to give an image of that size later and on
+    /// any thread.
     template <class Paint>
-    Rect Find(const Entity& asset, int variant, Paint paint)
+    Rect Find(const Entity& asset, int variant, glm::ivec2 size, Paint paint)
     {
         const Key key{asset.Id(), variant};
         const auto known = places.find(key);
-        return known == places.end() ? Insert(key, paint()) : known->second;
+        return known == places.end() ? Insert(key, size, std::move(paint)) : known->second;
     }
 
-    std::vector<Patch> TakePatches() { return std::exchange(patches, {}); }
+    /// Enough rows for all that has been placed, and some to spare.
+    int Height() const { return height; }
+
+    /// Paints what is new since the last call, or everything if the height has changed.
+    std::vector<Patch> TakePatches();
 
     /// Changes whenever the atlas has run full and forgotten all that it held.
     int Edition() const { return edition; }
@@ -44,11 +50,18 @@ private:
     using Key = std::pair<int, int>;
     struct Packer;
 
-    Rect Insert(Key key, Image image);
+    struct Entry {
+        glm::ivec2 corner;
+        std::function<Image()> paint;
+    };
+
+    Rect Insert(Key key, glm::ivec2 size, std::function<Image()> paint);
 
     std::unique_ptr<Packer> packer;
     std::map<Key, Rect> places;
-    std::vector<Patch> patches;
+    std::vector<Entry> entries;
+    std::size_t entriesTaken = 0;
+    int height = 1;
     int edition = 0;
 };
 

@@ -5,15 +5,24 @@
 #include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Screen.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace engine {
 namespace {
 
 constexpr float kPressedShrink = 0.07f;
 constexpr float kPressedDimming = 0.14f;
+
+// Between these two parts of the screen's height, a canvas in the world fades in.
+constexpr float kInvisibleSpan = 0.02f;
+constexpr float kLegibleSpan = 0.04f;
+
+/// Graphics may hang over their canvas's rectangle, and it is seen at a slant in the screen's corners.
+constexpr float kViewMargin = 2;
 
 /// `Find` for a final class, without the cost of a cast for each component.
 template <class T>
@@ -35,9 +44,8 @@ T* FindRunning(const SceneObject& object)
 void Enter(const Canvas& canvas, CanvasItem& item)
 {
     item.sortingOrder = canvas.sortingOrder.value_or(item.sortingOrder);
-    item.inWorld |= canvas.inWorld;
     item.isOverlay |= canvas.isOverlay;
-    item.takesPointers = !item.inWorld && FindRunning<Raycaster>(canvas.Object());
+    item.takesPointers = FindRunning<Raycaster>(canvas.Object()) != nullptr;
 }
 
 void Press(float depth, CanvasItem& item)
@@ -46,6 +54,28 @@ void Press(float depth, CanvasItem& item)
     item.shift += item.object->ToWorld({item.rect.Centre(), 0}) * (1 - zoom) * item.zoom;
     item.zoom *= zoom;
     item.brightness *= 1 - kPressedDimming * std::max(depth, 0.0f);
+}
+
+Rect RectAround(const Canvas& canvas)
+{
+    const Ref<SceneObject> parent = canvas.Object().Parent();
+    return parent ? LayOut(*parent) : CanvasBounds();
+}
+
+/// From 0 for a canvas in the world that is out of view or a mere speck, to 1.
+float Visibility(const Canvas& canvas, const Camera& camera)
+{
+    const SceneObject& object = canvas.Object();
+    const auto* transform = FindExact<RectTransform>(object);
+    const bool hasSize = transform && transform->SizeDelta().x > 0;
+    const float span = glm::length((hasSize ? transform->SizeDelta() : kReferenceScreen) * Vec2(object.Scale()));
+    const float reach = span / 2 * kViewMargin;
+
+    const Vec3 seen = glm::conjugate(camera.Object().Rotation()) * (object.Position() - camera.Position());
+    const Vec2 view = camera.HalfSizeAt(std::max(seen.z, camera.nearClip));
+    if (seen.z < -reach || glm::any(glm::greaterThan(glm::abs(Vec2(seen)), view + reach)))
+        return 0;
+    return glm::smoothstep(kInvisibleSpan, kLegibleSpan, span / (2 * view.y));
 }
 
 } // namespace
@@ -63,14 +93,30 @@ void CanvasStack::Remove(Canvas& canvas)
 std::span<const CanvasItem> CanvasStack::Items()
 {
     items.clear();
+    for (Canvas* canvas : canvases)
+        if (!canvas->inWorld && !canvas->Outer())
+            Visit(canvas->Object(), {.rect = RectAround(*canvas)});
+    return Sorted();
+}
+
+std::span<const CanvasItem> CanvasStack::ItemsSeenBy(const Camera& camera)
+{
+    items.clear();
     for (Canvas* canvas : canvases) {
-        if (canvas->Outer())
-            continue;
-        const Ref<SceneObject> parent = canvas->Object().Parent();
-        Visit(canvas->Object(), {.rect = parent ? LayOut(*parent) : CanvasBounds()});
+        const float visibility = canvas->inWorld ? Visibility(*canvas, camera) : 0;
+        if (visibility > 0 && !canvas->Outer())
+            Visit(canvas->Object(), {.rect = RectAround(*canvas),
+                                     .distance = glm::distance(canvas->Position(), camera.Position()),
+                                     .alpha = visibility});
     }
-    std::ranges::sort(items, {},
-                      [](const CanvasItem& item) { return std::pair(item.sortingOrder, item.sequence); });
+    return Sorted();
+}
+
+std::span<const CanvasItem> CanvasStack::Sorted()
+{
+    std::ranges::sort(items, {}, [](const CanvasItem& item) {
+        return std::tuple(-item.distance, item.sortingOrder, item.sequence);
+    });
     return items;
 }
 

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class SceneObject;
 
@@ -15,9 +16,9 @@ class SceneObject;
 struct CanvasItem {
     SceneObject* object = nullptr;
     Rect rect;
+    float distance = 0; ///< From the camera to its canvas in the world.
     int sortingOrder = 0;
     int sequence = 0; ///< Its place in scene order.
-    bool inWorld = false;
     bool isOverlay = false;
     bool takesPointers = false;
     float alpha = 1;
@@ -34,11 +35,17 @@ public:
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
 
-    /// Lays every canvas out and lists its objects from the bottom up. Valid until the next call.
+    /// Lays out the canvases on the screen and lists their objects from the bottom up.
+    /// Valid until the next call of either.
     std::span<const CanvasItem> Items();
+
+    /// The same for the canvases in the world that `camera` sees, the farthest first. One that is too
+    /// small to make out fades away.
+    std::span<const CanvasItem> ItemsSeenBy(const Camera& camera);
 
 private:
     void Visit(SceneObject& object, CanvasItem item);
+    std::span<const CanvasItem> Sorted();
 
     std::vector<Canvas*> canvases; ///< In order of creation.
     std::vector<CanvasItem> items;

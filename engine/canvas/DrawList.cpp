@@ -4,32 +4,48 @@
 #include "engine/canvas/Atlas.h"
 #include "engine/canvas/Brush.h"
 #include "engine/canvas/CanvasStack.h"
-#include "engine/canvas/Graphic.h"
+#include "engine/canvas/Font.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/UiImage.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/Callback.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+#include <set>
 
 namespace engine {
 namespace {
 
-void Paint(const CanvasItem& item, const Graphic& graphic, DrawList& list)
+constexpr std::size_t kUsualMostVertices = 8192;
+
+void Paint(const CanvasItem& item, const Graphic& graphic, std::vector<CanvasVertex>& vertices)
 {
     Mat4 pressed{item.zoom};
     pressed[3] = Vec4(item.shift, 1);
-    Brush brush(item.inWorld ? list.inWorld : list.onScreen, pressed * item.object->Matrix(),
+    Brush brush(vertices, pressed * item.object->Matrix(),
                 Color::FromVector({Vec3(item.brightness), item.alpha}));
     Guarded(&graphic, [&] { graphic.Paint(brush, item.rect); });
 }
 
-void PaintAll(DrawList& list)
+void Paint(std::span<const CanvasItem> items, std::vector<CanvasVertex>& vertices)
 {
-    list.inWorld.clear();
-    list.onScreen.clear();
-    for (const CanvasItem& item : The<CanvasStack>().Items())
+    vertices.clear();
+    vertices.reserve(kUsualMostVertices);
+    for (const CanvasItem& item : items)
         for (const auto& component : item.object->Components()) {
             const auto* graphic = dynamic_cast<const Graphic*>(component.get());
             if (graphic && graphic->IsRunning() && item.alpha * graphic->color.a > 0)
-                Paint(item, *graphic, list);
+                Paint(item, *graphic, vertices);
         }
+}
+
+void PaintAll(DrawList& list)
+{
+    auto& stack = The<CanvasStack>();
+    const Ref<Camera> camera = ShownCamera();
+    Paint(camera ? stack.ItemsSeenBy(*camera) : std::span<const CanvasItem>(), list.inWorld);
+    Paint(stack.Items(), list.onScreen);
 }
 
 } // namespace
@@ -44,6 +60,23 @@ const DrawList& PaintCanvases()
     if (The<Atlas>().Edition() != edition)
         PaintAll(list);
     return list;
+}
+
+void StockAtlas()
+{
+    std::vector<CanvasVertex> unseen;
+    for (const Ref<UiImage>& image : Scenes().FindAll<UiImage>(Among::All)) {
+        if (image->icon || image->texture)
+            Paint({.object = &image->Object(), .rect = LayOut(image->Object())}, *image, unseen);
+        unseen.clear();
+    }
+
+    // What a label will say is not known yet, so its font's whole alphabet goes in.
+    std::set<const Font*> fonts;
+    for (const Ref<Text>& label : Scenes().FindAll<Text>(Among::All))
+        if (label->font && fonts.insert(label->font.Get()).second)
+            for (char32_t letter = '!'; letter <= '~'; ++letter)
+                label->font->GlyphOf(letter);
 }
 
 } // namespace engine

@@ -35,4 +35,7 @@ struct DrawList {
 /// Lays out and paints what the canvases show now. The list is reused by the next call.
 const DrawList& PaintCanvases();
 
+/// Puts in the atlas what the scene's canvases may come to show, so that a hidden one opens with no hitch.
+void StockAtlas();
+
 } // namespace engine

@@ -66,7 +66,8 @@ void UiImage::PaintIcon(Brush& brush, const Rect& rect) const
 {
     const float side = std::min(rect.Size().x, rect.Size().y);
     const int pixels = IconPixelsFor(side * PixelsPerCanvasUnit());
-    const Rect texels = The<Atlas>().Find(*icon, pixels, [&] { return icon->Paint(pixels); });
+    const auto paint = [asset = icon.Get(), pixels] { return asset->Paint(pixels); };
+    const Rect texels = The<Atlas>().Find(*icon, pixels, glm::ivec2(pixels), paint);
     const Rect square = Rect::Around(rect.Centre(), Vec2(side));
     if (shadow > 0)
         brush.Box(square.Shifted({0, -shadow}),
@@ -88,7 +89,8 @@ void UiImage::PaintPanel(Brush& brush, const Rect& rect) const
         style = {face.top, face.bottom, std::max(radius - border, 0.0f)};
     }
     if (texture)
-        style.picture = The<Atlas>().Find(*texture, 0, [this] { return texture->Paint(); });
+        style.picture = The<Atlas>().Find(*texture, 0, glm::ivec2(texture->resolution),
+                                          [asset = texture.Get()] { return asset->Paint(); });
     brush.Box(top, style);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/data/ObjectBuilder.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/device/Parallel.h"
 
 #include <fmt/core.h>
 
@@ -25,6 +26,16 @@ std::vector<std::string> FilesOf(const std::string& location)
             paths.push_back(entry.path());
     std::ranges::sort(paths);
     return paths;
+}
+
+/// Adds those of `paths` that `files` lacks, parsed side by side.
+void ParseAll(std::vector<std::string> paths, std::map<std::string, Node>& files)
+{
+    std::erase_if(paths, [&](const std::string& path) { return files.contains(path); });
+    std::vector<Node> parsed(paths.size());
+    InParallel(paths.size(), [&](std::size_t i) { parsed[i] = ParseYamlFile(paths[i]); });
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        files.emplace(paths[i], std::move(parsed[i]));
 }
 
 } // namespace
@@ -89,8 +100,10 @@ const AssetLibrary::Index& AssetLibrary::IndexOf(const std::string& location)
 
     Index index;
     for (const std::string& folder : folders) {
+        const std::vector<std::string> paths = FilesOf(fmt::format("{}/{}", folder, location));
+        ParseAll(paths, files);
         Index inFolder;
-        for (const std::string& path : FilesOf(fmt::format("{}/{}", folder, location)))
+        for (const std::string& path : paths)
             for (const Node& definition : Parse(path).AsMap())
                 if (const auto [first, isNew] = inFolder.emplace(definition.key, &definition); !isNew)
                     definition.Refuse(

@@ -34,8 +34,8 @@ private:
     {
         At(mark).Refuse("aliases are not supported");
     }
-    void OnSequenceEnd() override { open.pop_back(); }
-    void OnMapEnd() override { open.pop_back(); }
+    void OnSequenceEnd() override { Close(); }
+    void OnMapEnd() override { Close(); }
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
                          YAML::EmitterStyle::value) override
@@ -74,6 +74,12 @@ private:
         Node node = entry ? *std::exchange(entry, std::nullopt) : At(mark);
         node.kind = kind;
         return open.empty() ? root = std::move(node) : open.back()->items.emplace_back(std::move(node));
+    }
+
+    void Close()
+    {
+        open.back()->items.shrink_to_fit();
+        open.pop_back();
     }
 
     std::vector<Node*> open;

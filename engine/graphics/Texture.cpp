@@ -44,23 +44,27 @@ Texture::Texture()
 Image Texture::Paint() const
 {
     const int size = resolution;
-    std::vector<PatternPoint> points;
-    points.reserve(static_cast<std::size_t>(size) * size);
-    for (int y = 0; y < size; ++y)
+    const auto sampleRow = [&](int y, std::vector<PatternPoint>& row) {
+        row.resize(size);
         for (int x = 0; x < size; ++x)
-            points.push_back(SamplePattern(*this, (Vec2(x, y) + 0.5f) / static_cast<float>(size)));
-
-    const auto at = [&](int x, int y) -> const PatternPoint& {
-        return points[(y + size) % size * size + (x + size) % size];
+            row[x] = SamplePattern(*this, (Vec2(x, y % size) + 0.5f) / static_cast<float>(size));
     };
+
+    // Three rows are enough to tell the slopes of the middle one.
+    std::vector<PatternPoint> below, row, above;
+    sampleRow(size - 1, row);
+    sampleRow(0, above);
     Image image(size, size);
     for (int y = 0; y < size; ++y) {
+        below.swap(row);
+        row.swap(above);
+        sampleRow(y + 1, above);
         for (int x = 0; x < size; ++x) {
-            const Vec2 rise{at(x + 1, y).height - at(x - 1, y).height,
-                            at(x, y + 1).height - at(x, y - 1).height};
+            const Vec2 rise{row[(x + 1) % size].height - row[(x + size - 1) % size].height,
+                            above[x].height - below[x].height};
             const Vec2 slope = glm::clamp(rise * (0.5f * static_cast<float>(size)), -1.0f, 1.0f);
-            const float light = 1 + at(x, y).tone * variation + glm::dot(slope, kEmbossing) * relief;
-            const Vec4 paint = glm::mix(color.ToVector(), accent.ToVector(), at(x, y).accent);
+            const float light = 1 + row[x].tone * variation + glm::dot(slope, kEmbossing) * relief;
+            const Vec4 paint = glm::mix(color.ToVector(), accent.ToVector(), row[x].accent);
             image.Set(x, y, Color::FromVector(paint * Vec4(Vec3(light), 1)));
         }
     }

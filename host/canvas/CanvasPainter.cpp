@@ -5,6 +5,8 @@
 #include "engine/canvas/Font.h"
 #include "engine/canvas/Screen.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Sky.h"
+#include "engine/scene/World.h"
 
 #include <fmt/core.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -25,11 +27,16 @@ layout(location = 3) in vec2 aKindAndSoftness;
 layout(location = 4) in vec4 aColor;
 layout(location = 5) in vec4 aBorderColor;
 uniform mat4 toClip;
+uniform vec3 hazeColor;
+uniform vec2 hazeStartAndRate;
+uniform vec2 atlasSize;
 
 out vec4 offsetAndTexel;
 out vec4 color;
+flat out vec4 haze; // What it adds to the colour, then how much of the colour it leaves.
 flat out vec4 shape;
 flat out vec2 kindAndSoftness;
+flat out vec2 texelSize;
 flat out vec4 borderColor;
 
 void main()
@@ -40,24 +47,31 @@ void main()
     shape = aShape;
     kindAndSoftness = aKindAndSoftness;
     borderColor = vec4(aBorderColor.rgb, 1.0) * aBorderColor.a;
+    texelSize = 1.0 / atlasSize;
+
+    float clearness = 1.0 - clamp((gl_Position.w - hazeStartAndRate.x) * hazeStartAndRate.y, 0.0, 1.0);
+    haze = mix(vec4(hazeColor, 0.0), vec4(0.0, 0.0, 0.0, 1.0), clearness * clearness);
 }
 )";
 
 constexpr std::string_view kFlatShader = R"(
 in vec4 color;
+flat in vec4 haze;
 out vec4 result;
 
 void main()
 {
-    result = color;
+    result = Hazed(color, haze);
 }
 )";
 
 constexpr std::string_view kShapeShader = R"(
 in vec4 offsetAndTexel;
 in vec4 color;
+flat in vec4 haze;
 flat in vec4 shape;
 flat in vec2 kindAndSoftness;
+flat in vec2 texelSize;
 flat in vec4 borderColor;
 uniform sampler2D atlas;
 out vec4 result;
@@ -81,26 +95,31 @@ void main()
 
     vec4 texel = vec4(1.0);
     if (kind != kBox)
-        texel = textureLod(atlas, offsetAndTexel.zw / kAtlasSize, 0.0);
+        texel = textureLod(atlas, offsetAndTexel.zw * texelSize, 0.0);
 
     if (kind == kGlyph) {
         result = color * Coverage((texel.a * 2.0 - 1.0) * kFieldReach + shape.x, pixel);
-        return;
+    } else {
+        float depth = DepthInBox(offsetAndTexel.xy);
+        float inner = shape.w > 0.0 ? Coverage(depth - shape.w, pixel) : 1.0;
+        result = mix(borderColor, color * texel, inner) * Coverage(depth, max(pixel, kindAndSoftness.y));
     }
-
-    float depth = DepthInBox(offsetAndTexel.xy);
-    float inner = shape.w > 0.0 ? Coverage(depth - shape.w, pixel) : 1.0;
-    result = mix(borderColor, color * texel, inner) * Coverage(depth, max(pixel, kindAndSoftness.y));
+    result = Hazed(result, haze);
 }
 )";
 
-std::string Constants()
+constexpr std::string_view kHazing = R"(
+vec4 Hazed(vec4 color, vec4 haze)
+{
+    return vec4(color.rgb * haze.a + haze.rgb * color.a, color.a);
+}
+)";
+
+std::string Prelude()
 {
     using enum CanvasVertex::Kind;
-    return fmt::format("const float kBox = {}.0, kGlyph = {}.0, kAtlasSize = {}.0, "
-                       "kFieldReach = {}.0;\n",
-                       static_cast<int>(Box), static_cast<int>(Glyph), Atlas::kSize,
-                       engine::Font::kFieldReach);
+    return fmt::format("const float kBox = {}.0, kGlyph = {}.0, kFieldReach = {}.0;\n{}", static_cast<int>(Box),
+                       static_cast<int>(Glyph), engine::Font::kFieldReach, kHazing);
 }
 
 bool IsFlat(const CanvasVertex& vertex)
@@ -121,7 +140,7 @@ engine::Mat4 ScreenToClip()
 } // namespace
 
 CanvasPainter::CanvasPainter()
-    : flatProgram(kVertexShader, kFlatShader), shapeProgram(kVertexShader, kShapeShader, Constants())
+    : flatProgram(kVertexShader, kFlatShader, Prelude()), shapeProgram(kVertexShader, kShapeShader, Prelude())
 {
     glBindVertexArray(layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
@@ -132,16 +151,12 @@ CanvasPainter::CanvasPainter()
     gl::FloatAttribute(4, 4, sizeof(CanvasVertex), offsetof(CanvasVertex, color));
     gl::FloatAttribute(5, 4, sizeof(CanvasVertex), offsetof(CanvasVertex, borderColor));
     glBindVertexArray(0);
-
-    glBindTexture(GL_TEXTURE_2D, atlas.Id());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Atlas::kSize, Atlas::kSize);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 void CanvasPainter::Paint()
 {
+    if (const auto scene = engine::Scenes().SceneIndex(); std::exchange(stockedScene, scene) != scene)
+        engine::StockAtlas();
     const engine::DrawList& list = engine::PaintCanvases();
 
     glBindVertexArray(layout.Id());
@@ -155,10 +170,13 @@ void CanvasPainter::Paint()
     glDepthMask(GL_FALSE);
     if (const auto camera = engine::ShownCamera()) {
         glEnable(GL_DEPTH_TEST);
-        Draw(list.inWorld, camera->ViewProjection());
+        const engine::Sky sky = engine::CurrentSky() ? *engine::CurrentSky() : engine::Sky{};
+        SetView(camera->ViewProjection(), {sky.horizon, sky.hazeStart, 1 / (sky.hazeEnd - sky.hazeStart)});
+        Draw(list.inWorld);
     }
     glDisable(GL_DEPTH_TEST);
-    Draw(list.onScreen, ScreenToClip());
+    SetView(ScreenToClip(), {});
+    Draw(list.onScreen);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -167,12 +185,30 @@ void CanvasPainter::Paint()
 
 void CanvasPainter::UploadPatches()
 {
-    for (const auto& [corner, image] : engine::The<Atlas>().TakePatches())
+    auto& contents = engine::The<Atlas>();
+    if (std::exchange(atlasHeight, contents.Height()) != contents.Height()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Atlas::kSize, atlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    for (const auto& [corner, image] : contents.TakePatches())
         glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.width, image.height, GL_RGBA,
                         GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
-void CanvasPainter::Draw(std::span<const CanvasVertex> triangles, const engine::Mat4& toClip)
+void CanvasPainter::SetView(const engine::Mat4& toClip, const Haze& haze) const
+{
+    for (const gl::Program* program : {&flatProgram, &shapeProgram}) {
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("toClip"), 1, GL_FALSE, glm::value_ptr(toClip));
+        glUniform3f(program->Uniform("hazeColor"), haze.color.r, haze.color.g, haze.color.b);
+        glUniform2f(program->Uniform("hazeStartAndRate"), haze.start, haze.rate);
+        glUniform2f(program->Uniform("atlasSize"), Atlas::kSize, static_cast<float>(atlasHeight));
+    }
+}
+
+void CanvasPainter::Draw(std::span<const CanvasVertex> triangles)
 {
     if (triangles.empty())
         return;
@@ -182,9 +218,7 @@ void CanvasPainter::Draw(std::span<const CanvasVertex> triangles, const engine::
         const auto end = std::find_if(first, triangles.end(), [isFlat](const CanvasVertex& vertex) {
             return IsFlat(vertex) != isFlat;
         });
-        const gl::Program& program = isFlat ? flatProgram : shapeProgram;
-        program.Use();
-        glUniformMatrix4fv(program.Uniform("toClip"), 1, GL_FALSE, glm::value_ptr(toClip));
+        (isFlat ? flatProgram : shapeProgram).Use();
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first - triangles.begin()),
                      static_cast<GLsizei>(end - first));
         first = end;

@@ -205,7 +205,8 @@ TEST_F(Canvases, AFullAtlasStartsAfreshWithAllThatIsShown)
 )");
     Atlas& atlas = The<Atlas>();
     PaintCanvases();
-    atlas.Find(Named("Late"), 0, [] { return Image(Atlas::kSize, Atlas::kSize - 64); });
+    const glm::ivec2 huge{Atlas::kSize, Atlas::kSize - 64};
+    atlas.Find(Named("Late"), 0, huge, [huge] { return Image(huge.x, huge.y); });
     atlas.TakePatches();
     ASSERT_EQ(atlas.Edition(), 0);
 

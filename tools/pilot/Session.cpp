@@ -69,6 +69,11 @@ Session::Session(const SessionOptions& options)
             app, host::WindowOptions{.width = options.width, .height = options.height, .isOffscreen = true});
         display->SetDrawsEveryFrame(false);
     }
+    if (!options.timesFile.empty()) {
+        timesFile.reset(std::fopen(options.timesFile.c_str(), "w"));
+        if (!timesFile)
+            throw std::runtime_error("cannot write " + options.timesFile);
+    }
 }
 
 void Session::Frame(float seconds)
@@ -77,9 +82,20 @@ void Session::Frame(float seconds)
     ++frameCount;
     if (options.keepsTimes)
         simulationTimes.push_back(simulationTime);
+    const float drawingTime = options.drawsEveryFrame ? MillisecondsOf([this] { display->Draw(); }) : 0;
     if (options.drawsEveryFrame)
-        frameTimes.push_back(simulationTime + MillisecondsOf([this] { display->Draw(); }));
+        frameTimes.push_back(simulationTime + drawingTime);
+    if (timesFile)
+        WriteTimes(simulationTime, drawingTime);
     Observe();
+}
+
+void Session::WriteTimes(float simulationTime, float drawingTime)
+{
+    const std::chrono::duration<double> now = std::chrono::system_clock::now().time_since_epoch();
+    fmt::print(timesFile.get(), "{} {} {:.3f} {:.3f} {:.3f}\n", Scenes().SceneIndex().value_or(0),
+               GameManager::Instance() ? Profile().checkPoint : 0, simulationTime,
+               simulationTime + drawingTime, now.count());
 }
 
 void Session::AwaitCourse()

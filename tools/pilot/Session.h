@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "engine/device/Log.h"
 
+#include <cstdio>
 #include <optional>
 
 namespace host {
@@ -18,6 +19,7 @@ struct SessionOptions {
     int width = 1280;
     int height = 720;
     bool keepsTimes = true; ///< The time of each frame, which takes a little memory.
+    std::string timesFile;  ///< Gets a line of figures for each frame; empty for none.
 };
 
 /// One launch of the app on a simulated clock, with the measurements of it.
@@ -47,6 +49,7 @@ public:
     std::uint64_t StateHash() const { return stateHash; }
 
 private:
+    void WriteTimes(float simulationTime, float drawingTime);
     void Observe();
     void Mix(float value);
 
@@ -58,6 +61,7 @@ private:
 
     std::vector<float> simulationTimes; ///< In milliseconds, as is the next.
     std::vector<float> frameTimes;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> timesFile{nullptr, std::fclose};
     std::uint64_t stateHash = 0xcbf29ce484222325;
     int frameCount = 0;
     int deaths = 0;

@@ -37,6 +37,7 @@ void AddSessionOptions(CLI::App& command, SessionOptions& options)
     command.add_option("--assets", options.app.assetFolders, "Asset folder")->check(CLI::ExistingDirectory);
     command.add_option("--shots", options.shotFolder, "Save pictures in this folder");
     command.add_flag("--render", options.drawsEveryFrame, "Draw every frame offscreen");
+    command.add_option("--times", options.timesFile, "Write each frame's times to this file");
 }
 
 void AddPlayOptions(CLI::App& command, FlightPlan& plan)
