@@ -16,6 +16,10 @@
 #include "services/ServiceTypes.h"
 #include "ui/UiTypes.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 void RegisterTypes(engine::TypeRegistry& types)
@@ -33,6 +37,10 @@ void RegisterTypes(engine::TypeRegistry& types)
 
 App::App(const AppOptions& options)
 {
+#ifdef __GLIBC__
+    // With a heap for each thread, what the loading threads free would be lost to the rest of the game.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     RegisterTypes(engine::Types());
     engine::Random().Seed(options.seed);
     Get<LaunchOptions>().debug = options.debug;

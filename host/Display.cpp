@@ -44,6 +44,7 @@ engine::Image Display::Photograph()
 
 void Display::Paint()
 {
+    painters->canvas.Prepare();
     painters->scene.Draw(engine::The<engine::Stage>(), window.PixelSize());
     painters->canvas.Paint();
 }

@@ -68,7 +68,8 @@ float Visibility(const Canvas& canvas, const Camera& camera)
     const SceneObject& object = canvas.Object();
     const auto* transform = FindExact<RectTransform>(object);
     const bool hasSize = transform && transform->SizeDelta().x > 0;
-    const float span = glm::length((hasSize ? transform->SizeDelta() : kReferenceScreen) * Vec2(object.Scale()));
+    const float span =
+        glm::length((hasSize ? transform->SizeDelta() : kReferenceScreen) * Vec2(object.Scale()));
     const float reach = span / 2 * kViewMargin;
 
     const Vec3 seen = glm::conjugate(camera.Object().Rotation()) * (object.Position() - camera.Position());

@@ -93,7 +93,8 @@ Font::Glyph Font::GlyphOf(char32_t letter) const
     const Rect field = Rect{{left, -bottom}, {right, -top}}.Grown(kFieldReach - 0.5f);
     const glm::ivec2 size = glm::ivec2(right - left, bottom - top) + 2 * kFieldReach;
     const auto paint = [&loaded, scale, glyph] { return PaintField(loaded.info, scale, glyph); };
-    return {{field.min / kTexelsPerEm, field.max / kTexelsPerEm}, The<Atlas>().Find(*this, glyph, size, paint)};
+    return {{field.min / kTexelsPerEm, field.max / kTexelsPerEm},
+            The<Atlas>().Find(*this, glyph, size, paint)};
 }
 
 const Font::Face& Font::Loaded() const

@@ -18,6 +18,9 @@ namespace {
 
 using engine::Atlas;
 using engine::CanvasVertex;
+using Kind = CanvasVertex::Kind;
+
+constexpr float kLargeArea = 100 * 100;
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
@@ -54,18 +57,7 @@ void main()
 }
 )";
 
-constexpr std::string_view kFlatShader = R"(
-in vec4 color;
-flat in vec4 haze;
-out vec4 result;
-
-void main()
-{
-    result = Hazed(color, haze);
-}
-)";
-
-constexpr std::string_view kShapeShader = R"(
+constexpr std::string_view kFragmentShader = R"(
 in vec4 offsetAndTexel;
 in vec4 color;
 flat in vec4 haze;
@@ -81,50 +73,55 @@ float Coverage(float depth, float fade)
     return clamp(depth / fade + 0.5, 0.0, 1.0);
 }
 
-float DepthInBox(vec2 offset)
+float PixelIn(float across)
 {
-    vec2 beyond = abs(offset) - shape.xy + shape.z;
-    return shape.z - length(max(beyond, 0.0)) - min(max(beyond.x, beyond.y), 0.0);
+    return max(length(vec2(dFdx(across), dFdy(across))), 1e-5);
+}
+
+vec4 Box(vec4 face)
+{
+    vec2 beyond = abs(offsetAndTexel.xy) - shape.xy + shape.z;
+    float depth = shape.z - length(max(beyond, 0.0)) - min(max(beyond.x, beyond.y), 0.0);
+    float pixel = PixelIn(offsetAndTexel.x);
+    float inner = shape.w > 0.0 ? Coverage(depth - shape.w, pixel) : 1.0;
+    return mix(borderColor, face, inner) * Coverage(depth, max(pixel, kindAndSoftness.y));
+}
+
+vec4 Glyph(float field)
+{
+    return color * Coverage((field * 2.0 - 1.0) * kFieldReach + shape.x, PixelIn(offsetAndTexel.z));
 }
 
 void main()
 {
+#if KIND == FLAT
+    vec4 paint = color;
+#elif KIND == BOX
+    vec4 paint = Box(color);
+#else
+    vec4 texel = textureLod(atlas, offsetAndTexel.zw * texelSize, 0.0);
     float kind = kindAndSoftness.x;
-    float across = kind == kGlyph ? offsetAndTexel.z : offsetAndTexel.x;
-    float pixel = max(length(vec2(dFdx(across), dFdy(across))), 1e-5);
-
-    vec4 texel = vec4(1.0);
-    if (kind != kBox)
-        texel = textureLod(atlas, offsetAndTexel.zw * texelSize, 0.0);
-
-    if (kind == kGlyph) {
-        result = color * Coverage((texel.a * 2.0 - 1.0) * kFieldReach + shape.x, pixel);
-    } else {
-        float depth = DepthInBox(offsetAndTexel.xy);
-        float inner = shape.w > 0.0 ? Coverage(depth - shape.w, pixel) : 1.0;
-        result = mix(borderColor, color * texel, inner) * Coverage(depth, max(pixel, kindAndSoftness.y));
-    }
-    result = Hazed(result, haze);
+    vec4 paint = kind == float(GLYPH) ? Glyph(texel.a) : Box(kind == float(BOX) ? color : color * texel);
+#endif
+    result = vec4(paint.rgb * haze.a + haze.rgb * paint.a, paint.a);
 }
 )";
 
-constexpr std::string_view kHazing = R"(
-vec4 Hazed(vec4 color, vec4 haze)
+gl::Program Link(Kind kind)
 {
-    return vec4(color.rgb * haze.a + haze.rgb * color.a, color.a);
-}
-)";
-
-std::string Prelude()
-{
-    using enum CanvasVertex::Kind;
-    return fmt::format("const float kBox = {}.0, kGlyph = {}.0, kFieldReach = {}.0;\n{}", static_cast<int>(Box),
-                       static_cast<int>(Glyph), engine::Font::kFieldReach, kHazing);
+    return {kVertexShader, kFragmentShader,
+            fmt::format("#define KIND {}\n#define FLAT {}\n#define BOX {}\n#define GLYPH {}\n"
+                        "const float kFieldReach = {}.0;",
+                        static_cast<int>(kind), static_cast<int>(Kind::Flat), static_cast<int>(Kind::Box),
+                        static_cast<int>(Kind::Glyph), engine::Font::kFieldReach)};
 }
 
-bool IsFlat(const CanvasVertex& vertex)
+/// The program of pictures can draw any kind, and a change of program costs more than a small box does.
+std::size_t ProgramOf(const CanvasVertex& vertex)
 {
-    return vertex.kind == static_cast<float>(CanvasVertex::Kind::Flat);
+    const auto kind = static_cast<Kind>(vertex.kind);
+    const bool isLargeBox = kind == Kind::Box && 4 * vertex.shape.x * vertex.shape.y > kLargeArea;
+    return static_cast<std::size_t>(kind == Kind::Flat || isLargeBox ? kind : Kind::Picture);
 }
 
 engine::Mat4 ScreenToClip()
@@ -139,8 +136,7 @@ engine::Mat4 ScreenToClip()
 
 } // namespace
 
-CanvasPainter::CanvasPainter()
-    : flatProgram(kVertexShader, kFlatShader, Prelude()), shapeProgram(kVertexShader, kShapeShader, Prelude())
+CanvasPainter::CanvasPainter() : programs{Link(Kind::Flat), Link(Kind::Box), Link(Kind::Picture)}
 {
     glBindVertexArray(layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
@@ -153,15 +149,19 @@ CanvasPainter::CanvasPainter()
     glBindVertexArray(0);
 }
 
+void CanvasPainter::Prepare()
+{
+    if (const auto scene = engine::Scenes().SceneIndex(); std::exchange(preparedScene, scene) != scene) {
+        engine::StockAtlas();
+        UploadPatches();
+    }
+}
+
 void CanvasPainter::Paint()
 {
-    if (const auto scene = engine::Scenes().SceneIndex(); std::exchange(stockedScene, scene) != scene)
-        engine::StockAtlas();
     const engine::DrawList& list = engine::PaintCanvases();
 
     glBindVertexArray(layout.Id());
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, atlas.Id());
     UploadPatches();
 
     glEnable(GL_BLEND);
@@ -185,9 +185,12 @@ void CanvasPainter::Paint()
 
 void CanvasPainter::UploadPatches()
 {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas.Id());
     auto& contents = engine::The<Atlas>();
     if (std::exchange(atlasHeight, contents.Height()) != contents.Height()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Atlas::kSize, atlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Atlas::kSize, atlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -199,12 +202,12 @@ void CanvasPainter::UploadPatches()
 
 void CanvasPainter::SetView(const engine::Mat4& toClip, const Haze& haze) const
 {
-    for (const gl::Program* program : {&flatProgram, &shapeProgram}) {
-        program->Use();
-        glUniformMatrix4fv(program->Uniform("toClip"), 1, GL_FALSE, glm::value_ptr(toClip));
-        glUniform3f(program->Uniform("hazeColor"), haze.color.r, haze.color.g, haze.color.b);
-        glUniform2f(program->Uniform("hazeStartAndRate"), haze.start, haze.rate);
-        glUniform2f(program->Uniform("atlasSize"), Atlas::kSize, static_cast<float>(atlasHeight));
+    for (const gl::Program& program : programs) {
+        program.Use();
+        glUniformMatrix4fv(program.Uniform("toClip"), 1, GL_FALSE, glm::value_ptr(toClip));
+        glUniform3f(program.Uniform("hazeColor"), haze.color.r, haze.color.g, haze.color.b);
+        glUniform2f(program.Uniform("hazeStartAndRate"), haze.start, haze.rate);
+        glUniform2f(program.Uniform("atlasSize"), Atlas::kSize, static_cast<float>(atlasHeight));
     }
 }
 
@@ -214,11 +217,11 @@ void CanvasPainter::Draw(std::span<const CanvasVertex> triangles)
         return;
     gl::Fill(GL_ARRAY_BUFFER, vertices, triangles);
     for (auto first = triangles.begin(); first != triangles.end();) {
-        const bool isFlat = IsFlat(*first);
-        const auto end = std::find_if(first, triangles.end(), [isFlat](const CanvasVertex& vertex) {
-            return IsFlat(vertex) != isFlat;
+        const std::size_t program = ProgramOf(*first);
+        const auto end = std::find_if(first, triangles.end(), [program](const CanvasVertex& vertex) {
+            return ProgramOf(vertex) != program;
         });
-        (isFlat ? flatProgram : shapeProgram).Use();
+        programs[program].Use();
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first - triangles.begin()),
                      static_cast<GLsizei>(end - first));
         first = end;

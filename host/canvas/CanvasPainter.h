@@ -3,6 +3,7 @@
 #include "engine/canvas/DrawList.h"
 #include "host/gl/Gl.h"
 
+#include <array>
 #include <optional>
 
 namespace host {
@@ -11,6 +12,9 @@ namespace host {
 class CanvasPainter {
 public:
     CanvasPainter();
+
+    /// Once for each new scene, paints every glyph and icon that it may show.
+    void Prepare();
 
     /// Into the bound framebuffer, whose depth hides the canvases in the world where it has one.
     void Paint();
@@ -26,14 +30,13 @@ private:
     void SetView(const engine::Mat4& toClip, const Haze& haze) const;
     void Draw(std::span<const engine::CanvasVertex> triangles);
 
-    /// Without a GPU every pixel pays for all of a shader's branches, so flat triangles have their own.
-    gl::Program flatProgram;
-    gl::Program shapeProgram;
+    /// By kind of triangle, because without a GPU every pixel pays for all of a shader's branches.
+    std::array<gl::Program, 3> programs;
     gl::VertexArray layout;
     gl::Buffer vertices;
     gl::Texture atlas;
     int atlasHeight = 0;
-    std::optional<int> stockedScene;
+    std::optional<int> preparedScene;
 };
 
 } // namespace host

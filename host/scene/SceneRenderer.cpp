@@ -35,13 +35,13 @@ constexpr std::array<std::pair<Shading, bool>, 6> kRehearsals{{{Shading::PerVert
                                                                {Shading::PerVertex, true},
                                                                {Shading::Glossy, true}}};
 
-void ClearWindow(glm::ivec2 pixelSize)
+void ClearWindow(glm::ivec2 pixelSize, GLbitfield buffers)
 {
     glDepthMask(GL_TRUE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, pixelSize.x, pixelSize.y);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(buffers);
 }
 
 void BindShadows(GLuint depths)
@@ -62,7 +62,7 @@ void SceneRenderer::Draw(const engine::Stage& stage, glm::ivec2 pixelSize)
     textures.CatchUp(stage.textures);
     Rehearse();
     if (stage.cameras.empty())
-        return ClearWindow(pixelSize);
+        return ClearWindow(pixelSize, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const View view(*stage.cameras.back(), pixelSize.y);
     const engine::Sky daylight = stage.sky ? *stage.sky : engine::Sky{};
@@ -205,7 +205,7 @@ void SceneRenderer::DrawPasses(glm::ivec2 pixelSize)
     shadowMap.BeginDrawing();
     solids.Draw(casters, false);
 
-    ClearWindow(pixelSize);
+    ClearWindow(pixelSize, GL_DEPTH_BUFFER_BIT); // The sky covers whatever else leaves bare.
     BindShadows(shadowMap.Depths().Id());
     solids.Draw(opaque, false);
 

@@ -104,7 +104,8 @@ TEST_F(Canvases, GraphicsArePaintedBySortingOrderThenSceneOrderAndFadedByEveryGr
     - {Canvas: {sortingOrder: 4}, UiImage: {color: [0.1, 0, 0]}}
     - {Canvas: {enabled: false}, children: [{Canvas: {sortingOrder: 7}, UiImage: {}}]}
     - {CanvasGroup: {alpha: 0}, UiImage: {}}
-- {Canvas: {inWorld: true}, UiImage: {}}
+- {Camera: {}}
+- {at: [0, 0, 5], size: 0.01, Canvas: {inWorld: true}, UiImage: {}}
 )");
     const DrawList& list = PaintCanvases();
     std::vector<std::pair<float, float>> painted;
@@ -112,6 +113,34 @@ TEST_F(Canvases, GraphicsArePaintedBySortingOrderThenSceneOrderAndFadedByEveryGr
         painted.emplace_back(list.onScreen[i].color.r, list.onScreen[i].color.a);
     EXPECT_EQ(painted, (decltype(painted){{0.1f, 0.5f}, {0.2f, 0.5f}, {0.3f, 0.25f}, {0.4f, 0.5f}}));
     EXPECT_EQ(list.inWorld.size(), 6U);
+}
+
+TEST_F(Canvases, ThoseInTheWorldArePaintedFarFirstAndOnlyIfTheyCanBeMadeOut)
+{
+    const char* const sign = "size: 0.01, Canvas: {inWorld: true}, RectTransform: {size: 200}, UiImage: {}";
+    Place("- {Camera: {}}");
+    for (const char* at : {"0, 0, 5", "0, 0, 20", "0, 0, 10", "0, 0, -10", "0, 90, 10", "0, 0, 300"})
+        Place(fmt::format("- {{at: [{}], children: [{{{}}}]}}", at, sign));
+    std::vector<float> depths;
+    const auto& vertices = PaintCanvases().inWorld;
+    for (std::size_t i = 0; i < vertices.size(); i += 6)
+        depths.push_back(vertices[i].position.z);
+    EXPECT_EQ(depths, (std::vector<float>{20, 10, 5}));
+}
+
+TEST_F(Canvases, AStockedAtlasHasNothingLeftToPaintWhenAHiddenScreenOpens)
+{
+    Place(R"(
+- Canvas: {}
+  children:
+    - {Text: {text: ""}}
+    - {name: Screen, active: false, children: [{template: Picture}, {Text: {text: "Well done!"}}]}
+)");
+    StockAtlas();
+    EXPECT_FALSE(The<Atlas>().TakePatches().empty());
+    Named("Screen").SetActive(true);
+    EXPECT_FALSE(PaintCanvases().onScreen.empty());
+    EXPECT_TRUE(The<Atlas>().TakePatches().empty());
 }
 
 TEST_F(Canvases, FillsCutTheImageFromTheirSide)
