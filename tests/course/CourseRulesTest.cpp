@@ -12,6 +12,7 @@
 #include "game/player/Damageable.h"
 #include "game/player/Player.h"
 #include "game/world/bots/Bot.h"
+#include "game/world/doors/DoorAuto.h"
 #include "game/world/doors/GateMove.h"
 #include "tests/support/Folders.h"
 #include "tests/support/LogCapture.h"
@@ -20,6 +21,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <unordered_set>
 
 using namespace engine;
 
@@ -59,6 +61,41 @@ protected:
 
     static bool IsHazard(const Collider& collider) { return collider.Object().Tag().starts_with("Trap"); }
 
+    /// The checkpoints that a ball can fly to from `start` without passing through one. It moves on a lattice,
+    /// and is just too fat to slip through a thin wall between two points of it.
+    static std::set<int> CheckPointsMetFrom(Vec3 start)
+    {
+        constexpr float kRadius = 0.51f;
+        constexpr float kEndOfTheWorld = 1000;
+        const auto keyOf = [](Vec3 offset) {
+            const glm::i64vec3 cell(offset + kEndOfTheWorld);
+            return cell.x << 32 | cell.y << 16 | cell.z;
+        };
+
+        std::set<int> met;
+        std::unordered_set seen{keyOf(Vec3(0))};
+        for (std::vector open{Vec3(0)}; !open.empty();) {
+            const Vec3 offset = open.back();
+            open.pop_back();
+            if (glm::length(offset) >= kEndOfTheWorld) {
+                ADD_FAILURE() << "there is a way out of the world";
+                break;
+            }
+            bool isStopped = false;
+            for (const auto& collider : FindInSphere(start + offset, kRadius)) {
+                const Ref<CheckPoint> checkPoint = collider->Object().Find<CheckPoint>();
+                if (checkPoint)
+                    met.insert(checkPoint->ID);
+                isStopped |= checkPoint || (!collider->isTrigger && !collider->Body());
+            }
+            for (const Vec3& axis : {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)})
+                for (const Vec3& next : {offset + axis, offset - axis})
+                    if (!isStopped && seen.insert(keyOf(next)).second)
+                        open.push_back(next);
+        }
+        return met;
+    }
+
     LogCapture log;
     TemporaryFolder data;
     App app{{.assetFolders = {ShippedAssets()}, .dataFolder = data.Path()}};
@@ -92,6 +129,27 @@ TEST_F(CourseRules, CheckPointsAreNumberedHaveAPercentageAndStandOnSafeGround)
             EXPECT_FALSE(glm::all(glm::lessThan(offset, area->size / 2.0f))) << area->Object().Path();
         }
     }
+}
+
+TEST_F(CourseRules, NotEvenAJetpackGetsPastACheckPointWithoutTouchingIt)
+{
+    for (int id = 1; id + 1 < std::ssize(CheckPoints()); ++id) {
+        Scenes().Find<MapController>()->LoadMap(id - 1);
+        const Vec3 justBefore = CheckPoints()[id]->Object().ToWorld({0, 1.2f, -1.7f});
+        EXPECT_THAT(CheckPointsMetFrom(justBefore),
+                    testing::AllOf(testing::Contains(id), testing::Each(testing::Le(id))))
+            << "before checkpoint " << id;
+    }
+}
+
+// Any sooner, and a replay would find the way shut. Any later, and the player could turn back into a zone
+// that has just been switched off.
+TEST_F(CourseRules, DoorsShutJustAsACheckPointIsTouched)
+{
+    for (const auto& closer : All<TriggerCloseDoor>())
+        EXPECT_TRUE(std::ranges::any_of(CheckPoints(), [&](const auto& checkPoint) {
+            return glm::length(Flat(checkPoint->Position() - closer->Position())) < 0.01f;
+        })) << closer->Object().Path();
 }
 
 TEST_F(CourseRules, ZonesStartInactiveAndHoldNothingThatMustOutlastThem)
