@@ -61,8 +61,8 @@ protected:
 
     static bool IsHazard(const Collider& collider) { return collider.Object().Tag().starts_with("Trap"); }
 
-    /// The checkpoints that a ball can fly to from `start` without passing through one. It moves on a lattice,
-    /// and is just too fat to slip through a thin wall between two points of it.
+    /// The checkpoints that a ball can fly to from `start` without passing through one. It moves on a
+    /// lattice, and is just too fat to slip through a thin wall between two points of it.
     static std::set<int> CheckPointsMetFrom(Vec3 start)
     {
         constexpr float kRadius = 0.51f;
@@ -148,7 +148,8 @@ TEST_F(CourseRules, DoorsShutJustAsACheckPointIsTouched)
 {
     for (const auto& closer : All<TriggerCloseDoor>())
         EXPECT_TRUE(std::ranges::any_of(CheckPoints(), [&](const auto& checkPoint) {
-            return glm::length(Flat(checkPoint->Position() - closer->Position())) < 0.01f;
+            return glm::length(Flat(checkPoint->Position() - closer->Position())) < 0.01f &&
+                   checkPoint->activationDistance == 0;
         })) << closer->Object().Path();
 }
 
