@@ -24,8 +24,7 @@ void ProcessManager::LaunchProcess(std::shared_ptr<Process> process)
 {
     if (!process)
         throw std::invalid_argument("there is no process to launch");
-    processes.push_back(process);
-    process->Start();
+    processes.emplace_back(std::move(process))->Start();
 }
 
 // The lists are walked by position throughout, since any call into a process may launch another.

@@ -177,7 +177,7 @@ Rect LayOut(SceneObject& object)
     const Ref<SceneObject> parent = object.Parent();
     const Rect outer = parent ? LayOut(*parent) : CanvasBounds();
     const Ref<RectTransform> transform = object.Find<RectTransform>();
-    const Rect rect = transform ? transform->PlaceIn(outer) : outer;
+    Rect rect = transform ? transform->PlaceIn(outer) : outer;
     if (const Ref<LayoutGroup> group = object.Find<LayoutGroup>(); group && group->IsEnabled())
         group->Arrange(rect);
     return rect;

@@ -6,12 +6,12 @@
 
 namespace engine {
 
-void UiAnimation::Part::Describe(Fields<Part>& fields)
+void UiAnimationPart::Describe(Fields<UiAnimationPart>& fields)
 {
-    fields.Optional("away", &Part::away);
-    fields.Optional("delay", &Part::delay);
-    fields.Optional("duration", &Part::duration);
-    fields.Optional("ease", &Part::ease);
+    fields.Optional("away", &UiAnimationPart::away);
+    fields.Optional("delay", &UiAnimationPart::delay);
+    fields.Optional("duration", &UiAnimationPart::duration);
+    fields.Optional("ease", &UiAnimationPart::ease);
 }
 
 void UiAnimation::Describe(Fields<UiAnimation>& fields)

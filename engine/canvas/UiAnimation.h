@@ -17,18 +17,20 @@ struct UiPose {
     float alpha = 1;
 };
 
-/// How a rectangle comes in or goes out: up to four parts, each between its resting pose and a far end.
-/// A part is enabled by being there.
-struct UiAnimation {
-    struct Part {
+    struct UiAnimationPart {
         /// The far end: added to the position or the angles, multiplied with the scale or the alpha.
         Vec3 away{0};
         float delay = 0;
         float duration = 0.3f;
         Ease ease = Ease::OutQuad;
 
-        static void Describe(Fields<Part>& fields);
+        static void Describe(Fields<UiAnimationPart>& fields);
     };
+
+/// How a rectangle comes in or goes out: up to four parts, each between its resting pose and a far end.
+/// A part is enabled by being there.
+struct UiAnimation {
+    using Part = UiAnimationPart;
 
     std::optional<Part> move;
     std::optional<Part> rotate;

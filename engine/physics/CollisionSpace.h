@@ -12,6 +12,8 @@ namespace engine {
 
 /// What the physics keeps for one collider.
 struct ColliderProxy {
+    explicit ColliderProxy(Collider& collider) : collider(collider) {}
+
     Collider& collider;
     Ref<RigidBody> body;
     ConvexShape shape;

@@ -122,6 +122,7 @@ private:
         Vec3 normal = glm::normalize(glm::cross(points[1] - points[0], points[2] - points[0]));
         normal *= glm::sign(glm::dot(normal, outwards));
         std::vector<ShapeVertex> corners;
+        corners.reserve(points.size());
         for (const Vec3& point : points)
             corners.push_back({point, {}, normal, static_cast<float>(FacingOf(normal)), 0});
         Polygon(corners);

@@ -26,7 +26,7 @@ private:
     void InitializeServices();
     void Finish(bool isSuccess);
 
-    sdk::DependencyStatus dependencyStatus = sdk::DependencyStatus::Missing;
+    [[maybe_unused]] sdk::DependencyStatus dependencyStatus = sdk::DependencyStatus::Missing;
     bool isServicesInitialized = false;
     RemoteConfigManager& remoteConfigManager;
 };
