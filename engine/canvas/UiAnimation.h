@@ -17,15 +17,15 @@ struct UiPose {
     float alpha = 1;
 };
 
-    struct UiAnimationPart {
-        /// The far end: added to the position or the angles, multiplied with the scale or the alpha.
-        Vec3 away{0};
-        float delay = 0;
-        float duration = 0.3f;
-        Ease ease = Ease::OutQuad;
+struct UiAnimationPart {
+    /// The far end: added to the position or the angles, multiplied with the scale or the alpha.
+    Vec3 away{0};
+    float delay = 0;
+    float duration = 0.3f;
+    Ease ease = Ease::OutQuad;
 
-        static void Describe(Fields<UiAnimationPart>& fields);
-    };
+    static void Describe(Fields<UiAnimationPart>& fields);
+};
 
 /// How a rectangle comes in or goes out: up to four parts, each between its resting pose and a far end.
 /// A part is enabled by being there.

@@ -118,7 +118,8 @@ void Simulation::Advance(RigidBody& body)
 
 void Simulation::AdvanceSolid(RigidBody& body, const ColliderProxy& mainCollider)
 {
-    const std::span<const Contact> own(std::ranges::lower_bound(contacts, body.Id(), {}, BodyId), std::ranges::upper_bound(contacts, body.Id(), {}, BodyId));
+    const std::span<const Contact> own(std::ranges::lower_bound(contacts, body.Id(), {}, BodyId),
+                                       std::ranges::upper_bound(contacts, body.Id(), {}, BodyId));
     BodyMotion& motion = body.Motion();
     Vec3 offset = motion.velocity * kPhysicsStep + PushOut(own);
     Quat turn = kNoRotation;
