@@ -74,6 +74,18 @@ TEST_F(Vehicles, BoostersEndAndBeginDuringTheBusRideAsAnywhereElse)
     EXPECT_EQ(Character().jumpState, JumpState::Double);
 }
 
+TEST_F(Vehicles, WhoDiesWhileBoardingStillArrivesAlive)
+{
+    EnterArena();
+    Drop({0, 0, 46.5f});
+    ASSERT_TRUE(Board());
+    Character().Die(PopupType::Revive);
+    DeclineAndReplay();
+    ASSERT_TRUE(RunUntil([] { return !IsAboard(); }, 6));
+    EXPECT_TRUE(RunTo(Character().Position() + Vec3(2, 0, 0)));
+    EXPECT_TRUE(IsNear(Character().Position(), Named("Bus/Kerb").Position(), 2.5f));
+}
+
 TEST_F(Vehicles, TheBusCanDriveBackToItsStart)
 {
     EnterArena();
