@@ -3,6 +3,7 @@
 #include "engine/data/TypeInfo.h"
 #include "engine/math/RandomGenerator.h"
 #include "engine/routine/RoutineRunner.h"
+#include "engine/scene/BadData.h"
 #include "engine/scene/HookRunner.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenRunner.h"
@@ -22,6 +23,7 @@ Engine::Engine()
         throw std::logic_error("only one engine may exist at a time");
     current = this;
     Make<RandomGenerator>(0);
+    Make<BadData>();
     Make<World>();
     Make<HookRunner>();
     Make<RoutineRunner>(*this);
@@ -91,6 +93,8 @@ void Engine::Frame(float seconds)
         Run(Phase::EndOfFrame);
         Get<World>().EndFrame();
     }
+    if (const auto error = std::exchange(Get<BadData>().error, std::nullopt))
+        throw *error;
 }
 
 void Engine::Simulate(float seconds)

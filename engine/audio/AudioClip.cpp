@@ -7,6 +7,23 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+constexpr float kMostSeconds = 300;
+
+/// In seconds. All of it is synthesised, also what reaches past the clip's end.
+float LongestStretch(const Recipe& recipe)
+{
+    float longest = recipe.beats * recipe.secondsPerBeat;
+    for (const Voice& voice : recipe.voices) {
+        const float beats = std::max({voice.start, voice.end.value_or(0), voice.echo.delay,
+                                      static_cast<float>(voice.notes.steps) * voice.step});
+        longest = std::max(longest, beats * recipe.secondsPerBeat + voice.release);
+    }
+    return longest;
+}
+
+} // namespace
 
 void AudioClip::Describe(Fields<AudioClip>& fields)
 {
@@ -22,6 +39,8 @@ void AudioClip::Describe(Fields<AudioClip>& fields)
     fields.Check("a voice is empty", [](const AudioClip& clip) {
         return std::ranges::all_of(clip.voices, &Ref<Instrument>::Get);
     });
+    fields.Check("the clip or one of its voices lasts over five minutes",
+                 [](const AudioClip& clip) { return LongestStretch(clip.MakeRecipe()) <= kMostSeconds; });
     fields.Check("the channel must be a level that the clip's mixer exposes", [](const AudioClip& clip) {
         return clip.mixer ? clip.mixer->Exposes(clip.channel) : clip.channel.empty();
     });

@@ -189,6 +189,8 @@ void Icon::Figure::Describe(Fields<Figure>& fields)
     fields.Optional("outlined", &Figure::outlined);
     fields.Optional("cut", &Figure::cut);
     fields.Check("a figure is one whole circle, box, polygon, line, arc or star", IsWellFormed);
+    fields.Check("around must be from 1 to 360",
+                 [](const Figure& figure) { return figure.around >= 1 && figure.around <= 360; });
 }
 
 void Icon::Describe(Fields<Icon>& fields)

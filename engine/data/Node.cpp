@@ -139,7 +139,10 @@ Node ParseYamlFile(const std::string& path)
         throw DataError(path + ": cannot be read");
     std::ostringstream text;
     text << file.rdbuf();
-    return ParseYaml(text.str(), path);
+    Node root = ParseYaml(text.str(), path);
+    if (root.IsEmpty())
+        root.Refuse("the file is empty");
+    return root;
 }
 
 } // namespace engine

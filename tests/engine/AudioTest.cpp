@@ -79,6 +79,8 @@ TEST_F(Audio, BadRecipesAreRefused)
              {"voices: [{notes: C4 D4 | E4 |}]", "bar 2"},
              {"voices: [{pitch: [100, 0]}]", "above 0"},
              {"voices: [{echo: {delay: 1, gain: 1}}]", "echo"},
+             {"tempo: 0.0000001", "five minutes"},
+             {"voices: [{notes: C4 D4, step: 2000000000}]", "five minutes"},
              {"mixer: Mixer, channel: voices", "channel"},
          })
         EXPECT_THAT([&] { SynthesiseClip("length: 1, " + fields); },
