@@ -42,6 +42,11 @@ float Mishaps::NextFrame()
     return FrameLength();
 }
 
+bool Mishaps::Explains(std::string_view error) const
+{
+    return hasWithheldDependencies && error == "REMOTE CONFIG : cannot find parameter : inter_interval";
+}
+
 void Mishaps::ShuffleServices()
 {
     using namespace sdk;
@@ -54,6 +59,7 @@ void Mishaps::ShuffleServices()
     profile.adLoadDelay = random.Range(0.0f, 2.0f);
     profile.dependencies =
         OnceIn(2) ? DependencyStatus::Available : AnyUpTo(DependencyStatus::Missing, random);
+    hasWithheldDependencies |= profile.dependencies != DependencyStatus::Available;
     profile.fetch = AnyUpTo(FetchOutcome::NeverEnds, random);
     profile.review = AnyUpTo(ReviewOutcome::LaunchError, random);
 }

@@ -3,6 +3,7 @@
 #include "engine/math/RandomGenerator.h"
 
 #include <optional>
+#include <string_view>
 
 namespace engine {
 class Engine;
@@ -17,6 +18,9 @@ public:
     /// Lets things happen, and gives the length of the next frame in seconds.
     float NextFrame();
 
+    /// Whether the game has to log this error because of a mishap so far.
+    bool Explains(std::string_view error) const;
+
 private:
     bool OnceIn(int frames) { return random.Range(0, frames) == 0; }
     void ShuffleServices();
@@ -26,5 +30,6 @@ private:
     engine::RandomGenerator random;
     bool hasFocus = true;
     bool isInForeground = true;
+    bool hasWithheldDependencies = false;
     std::optional<float> steadyLength; ///< None while every frame has a length of its own.
 };

@@ -1,6 +1,7 @@
 #include "tools/pilot/Monkey.h"
 
 #include "engine/device/Application.h"
+#include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "game/flow/checkpoints/CheckPoint.h"
 #include "game/flow/checkpoints/CheckPointController.h"
@@ -8,6 +9,7 @@
 #include "game/flow/managers/RfHolder.h"
 #include "game/player/Player.h"
 #include "tools/pilot/Control.h"
+#include "tools/pilot/Nearest.h"
 #include "tools/pilot/Session.h"
 
 #include <algorithm>
@@ -31,18 +33,6 @@ Vec3 NextCheckPoint()
     return checkPoints[std::min<std::size_t>(Profile().checkPoint + 1, checkPoints.size() - 1)]->Position();
 }
 
-/// The steps that lead to a fixed point, whatever they depend on.
-void CollectStops(const std::vector<Step>& steps, std::vector<Step>& stops)
-{
-    using enum Step::Kind;
-    for (const Step& step : steps) {
-        if ((step.kind == Go || step.kind == Pass || step.kind == Jump) && step.target.name.empty())
-            stops.push_back(step);
-        else if (step.kind == If)
-            CollectStops(step.steps, stops);
-    }
-}
-
 void TapKey(Key key)
 {
     The<Input>().SetKey(key, true);
@@ -52,14 +42,14 @@ void TapKey(Key key)
 } // namespace
 
 Monkey::Monkey(Session& session, std::uint64_t seed)
-    : session(session), random(seed), mishaps(session.TheApp(), ~seed), watchdog(session)
+    : session(session), random(seed), mishaps(session.TheApp(), ~seed), watchdog(session, mishaps)
 {
 }
 
 void Monkey::Play(int frames)
 {
     for (int frame = 0; frame < frames; ++frame) {
-        if (OnceIn(mood == Mood::Follow ? 400 : 120))
+        if (OnceIn(mood == Mood::Follow || mood == Mood::Soar ? 400 : 120))
             ChangeMood();
         if (mood == Mood::Scribble)
             Scribble();
@@ -75,7 +65,7 @@ void Monkey::Play(int frames)
 void Monkey::ChangeMood()
 {
     using enum Mood;
-    static constexpr Mood kMoods[]{Follow, Follow, Follow, Rush, Stray, Stray, Scribble, Rest};
+    static constexpr Mood kMoods[]{Follow, Follow, Follow, Rush, Stray, Stray, Soar, Scribble, Rest};
     mood = random.Pick(kMoods);
     const float angle = random.Range(0.0f, glm::two_pi<float>());
     heading = {std::sin(angle), 0, std::cos(angle)};
@@ -92,33 +82,80 @@ void Monkey::Travel()
         heading = AlongRoute();
     else if (mood == Mood::Rush)
         heading = Normalized(Flat(NextCheckPoint() - Character().Position()));
+    else if (mood == Mood::Soar)
+        Soar();
 
     hands.Steer(heading);
-    if (mood == Mood::Follow && heading != Vec3(0))
+    if (foe && mood != Mood::Rush)
+        Fight();
+    else if (mood == Mood::Follow && heading != Vec3(0))
         hands.Aim(heading - kUp * 0.4f);
     if (OnceIn(mood == Mood::Follow ? 150 : 25))
         TapKey(Key::Space);
 }
 
+void Monkey::Fight()
+{
+    hands.Aim(Normalized(foe->Position() - MainCamera()->Position()));
+    if (!OnceIn(10))
+        return;
+    for (const Ref<SceneObject>& button : ButtonsInReach())
+        if (button->Name() == "FruitButton" || button->Name().ends_with("RocketButton"))
+            Hands::Tap(*button);
+}
+
+// Over the walls and as far off as the jetpack goes.
+void Monkey::Soar()
+{
+    if (!OnceIn(10))
+        return;
+    for (const Ref<SceneObject>& button : ButtonsInReach()) {
+        if (button->Name() == "JetpackBooster") {
+            Hands::Tap(*button);
+        } else if (button->Name() == "FlyButton" && !Character().isFlying) {
+            hands.LetGo();
+            hands.Hold(*button);
+        }
+    }
+}
+
 void Monkey::FindRoute()
 {
-    CollectStops(RouteOf(Profile().checkPoint), stops);
-    stops.push_back({.target = {NextCheckPoint()}});
-    const auto distance = [](const Step& stop) {
-        return glm::distance(stop.target.point, Character().Position());
-    };
-    stops.erase(stops.begin(), std::ranges::min_element(stops, {}, distance));
+    foe = {};
+    AddStops(RouteOf(Profile().checkPoint));
+    stops.push_back({NextCheckPoint()});
+    const auto distance = [](const Stop& stop) { return glm::distance(stop.point, Character().Position()); };
+    if (!OnceIn(4))
+        stops.erase(stops.begin(), std::ranges::min_element(stops, {}, distance));
     std::ranges::reverse(stops);
+}
+
+// It waits for nothing, and heads for where a thing is now.
+void Monkey::AddStops(const std::vector<Step>& steps)
+{
+    using enum Step::Kind;
+    for (const Step& step : steps) {
+        const Ref<SceneObject> object = Nearest(step.target.name, Character().Position());
+        const bool leadsOn = step.kind == Go || step.kind == Pass || step.kind == Jump;
+        if (step.kind == If || step.kind == Choice)
+            AddStops(OnceIn(2) ? step.steps : step.otherwise);
+        else if (step.kind == Step::Kind::Fight)
+            foe = object;
+        else if (leadsOn && step.target.name.empty())
+            stops.push_back({step.target.point, step.kind == Jump});
+        else if (leadsOn && object)
+            stops.push_back({object->Position(), step.kind == Jump});
+    }
 }
 
 Vec3 Monkey::AlongRoute()
 {
     if (stops.empty())
         FindRoute();
-    const Vec3 offset = Flat(stops.back().target.point - Character().Position());
+    const Vec3 offset = Flat(stops.back().point - Character().Position());
     if (glm::length(offset) < kPassingDistance) {
         stops.pop_back();
-        if (!stops.empty() && stops.back().kind == Step::Kind::Jump)
+        if (!stops.empty() && stops.back().takesJump)
             TapKey(Key::Space);
     }
     return Normalized(offset);
@@ -147,8 +184,10 @@ void Monkey::PressButtons()
     if (OnceIn(12))
         lastTapped = {};
 
-    const bool isPlaying = session.TheApp().IsInForeground() && !Time().IsPaused();
-    if (!OnceIn(isPlaying ? 20 : 6))
+    // Most advertisements are sat out, or there would be few boosters.
+    CloseAdvertisementWhenOver();
+    const bool isPlaying = !Time().IsPaused();
+    if (!OnceIn(isPlaying ? 20 : 6) || (!session.TheApp().IsInForeground() && !OnceIn(10)))
         return;
     const auto buttons = ButtonsInReach();
     if (buttons.empty())

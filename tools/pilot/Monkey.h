@@ -15,12 +15,20 @@ public:
     void Play(int frames);
 
 private:
-    enum class Mood { Follow, Rush, Stray, Scribble, Rest };
+    enum class Mood { Follow, Rush, Stray, Soar, Scribble, Rest };
+
+    struct Stop {
+        engine::Vec3 point;
+        bool takesJump = false;
+    };
 
     bool OnceIn(int frames) { return random.Range(0, frames) == 0; }
     void ChangeMood();
     void Travel();
+    void Fight();
+    void Soar();
     void FindRoute();
+    void AddStops(const std::vector<Step>& steps);
     engine::Vec3 AlongRoute();
     void Scribble();
     void PressButtons();
@@ -34,6 +42,7 @@ private:
 
     Mood mood = Mood::Rest;
     engine::Vec3 heading{0};
-    std::vector<Step> stops; ///< What is left of the route, the next one last.
+    std::vector<Stop> stops; ///< What is left of the route, the next one last.
+    engine::Ref<engine::SceneObject> foe;
     engine::Ref<engine::SceneObject> lastTapped;
 };

@@ -29,6 +29,7 @@ Pilot::Pilot(Session& session, FlightPlan plan) : session(session), plan(std::mo
 
 void Pilot::Fly()
 {
+    session.ForgetWin();
     session.AwaitCourse();
     span = Profile().checkPoint;
     for (int tries = 0; !session.HasWon() && !(plan.to && span >= *plan.to);) {

@@ -1,11 +1,11 @@
 #include "engine/device/Clock.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/World.h"
 #include "game/flow/managers/RfHolder.h"
 #include "game/player/Damageable.h"
 #include "game/player/Player.h"
 #include "game/world/bots/IDamageableShooter.h"
+#include "tools/pilot/Nearest.h"
 #include "tools/pilot/Pilot.h"
 #include "tools/pilot/Session.h"
 
@@ -21,30 +21,6 @@ constexpr float kOnTargetCosine = 0.998f;
 const Player& Character()
 {
     return *RfHolder::Instance()->player;
-}
-
-void KeepNearest(SceneObject& object, std::string_view path, Vec3 point, Ref<SceneObject>& nearest)
-{
-    if (!object.IsActive())
-        return;
-    if (const std::size_t slash = path.find('/'); object.Name() == path.substr(0, slash)) {
-        const Ref<SceneObject> found =
-            slash == path.npos ? object : object.FindObject(path.substr(slash + 1));
-        if (found && found->IsActive() &&
-            (!nearest || glm::distance(found->Position(), point) < glm::distance(nearest->Position(), point)))
-            nearest = found;
-    }
-    for (const auto& child : object.Children())
-        KeepNearest(*child, path, point, nearest);
-}
-
-/// The active object of that name or path that is nearest to `point`, or none.
-Ref<SceneObject> Nearest(std::string_view path, Vec3 point)
-{
-    Ref<SceneObject> nearest;
-    for (const auto& object : Scenes().TopObjects())
-        KeepNearest(*object, path, point, nearest);
-    return nearest;
 }
 
 /// Follows a target, and remembers where it was last seen.

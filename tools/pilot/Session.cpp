@@ -54,7 +54,8 @@ long PeakMemoryInMegabytes()
 
 Session::Session(const SessionOptions& options)
     : options(options), log([this](LogLevel level, std::string_view line) {
-          errorCount += level == LogLevel::Error;
+          if (level == LogLevel::Error)
+              errors.emplace_back(line);
           if (level != LogLevel::Info)
               LogToConsole(level, line);
       }),
@@ -157,7 +158,7 @@ std::string Session::Report() const
         {"frames", FrameCount()},
         {"deaths", deaths},
         {"rewarded_ads", RewardedAdsWatched()},
-        {"errors", errorCount},
+        {"errors", ErrorCount()},
         {"state_hash", fmt::format("{:016x}", stateHash)},
         {"sim_ms", Summary(simulationTimes)},
     };

@@ -44,8 +44,10 @@ public:
     int FrameCount() const { return frameCount; }
     int Deaths() const { return deaths; }
     int RewardedAdsWatched() const;
-    int ErrorCount() const { return errorCount; }
+    const std::vector<std::string>& Errors() const { return errors; }
+    int ErrorCount() const { return static_cast<int>(errors.size()); }
     bool HasWon() const { return hasWon; }
+    void ForgetWin() { hasWon = false; }
     std::uint64_t StateHash() const { return stateHash; }
 
 private:
@@ -54,7 +56,7 @@ private:
     void Mix(float value);
 
     SessionOptions options;
-    int errorCount = 0;
+    std::vector<std::string> errors;
     engine::LogRedirect log;
     App app;
     host::Display* display = nullptr;

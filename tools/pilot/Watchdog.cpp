@@ -3,8 +3,11 @@
 #include "game/flow/managers/GameManager.h"
 #include "game/flow/managers/RfHolder.h"
 #include "game/flow/managers/UIManager.h"
+#include "game/player/Damageable.h"
 #include "game/player/Player.h"
+#include "game/player/boosters/BtnBooster.h"
 #include "game/player/hud/ButtonController.h"
+#include "tools/pilot/Mishaps.h"
 #include "tools/pilot/Pilot.h"
 #include "tools/pilot/Session.h"
 
@@ -31,8 +34,9 @@ bool HasWayOut()
 
 void Watchdog::Check()
 {
-    if (session.ErrorCount() > 0)
-        Bark("an error was logged");
+    for (const std::string& error : session.Errors())
+        if (!mishaps.Explains(error))
+            Bark("an error was logged (" + error + ")");
     if (!session.TheApp().IsInForeground())
         return;
     const Ref<RfHolder> course = RfHolder::Instance();
@@ -50,7 +54,11 @@ void Watchdog::CheckCourse(const Player& player)
     if (glm::distance(player.Object().Scale(), Vec3(1)) > 0.01f)
         Bark("the character has changed its size");
 
-    const bool hasHud = UIManager::Instance()->ButtonController->IsVisible();
+    const ButtonController& hud = *UIManager::Instance()->ButtonController;
+    if (player.Damageable->HasSheild && !hud.btShield()->use)
+        Bark("the shield has outlasted its countdown");
+
+    const bool hasHud = hud.IsVisible();
     const bool isHeldUp = Time().IsPaused() || player.isDie || player.isCannotMove || !hasHud;
     const bool isOnItsOwn = isHeldUp && !HasWayOut();
     const float seconds = Time().RealFrameTime();

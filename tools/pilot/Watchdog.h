@@ -5,14 +5,15 @@
 
 #include <string>
 
+class Mishaps;
 class Player;
 class Session;
 
-/// Watches a session for what must never happen, whatever the player does: an error line, an endless
-/// fall, or a state that nothing leads out of.
+/// Watches a session for what must never happen, whatever the player does: an error line that no mishap
+/// explains, an endless fall, or a state that nothing leads out of.
 class Watchdog {
 public:
-    explicit Watchdog(Session& session) : session(session) {}
+    Watchdog(Session& session, const Mishaps& mishaps) : session(session), mishaps(mishaps) {}
 
     /// Call it after every frame. Throws `Stuck`.
     void Check();
@@ -30,6 +31,7 @@ private:
     [[noreturn]] void Bark(std::string_view complaint) const;
 
     Session& session;
+    const Mishaps& mishaps;
     engine::Vec3 lastFoothold{0};
 
     Spell away{"the course never comes", 30};
