@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <array>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace host {
 namespace {
 
@@ -62,6 +66,11 @@ Window::Window(const WindowOptions& options)
 
 bool Window::Open(const WindowOptions& options, int samples)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver never frees some of what it sets up here. It is unloaded before leaks are looked
+    // for, so no suppression could name it.
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
     context.reset();
     window.reset();
 
