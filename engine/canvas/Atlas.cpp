@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr int kSpareRows = 128;
+constexpr int kSpareRows = 64;
 
 } // namespace
 

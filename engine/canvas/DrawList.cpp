@@ -12,6 +12,7 @@
 #include "engine/scene/Callback.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <set>
 
 namespace engine {
@@ -64,10 +65,16 @@ const DrawList& PaintCanvases()
 
 void StockAtlas()
 {
-    std::vector<CanvasVertex> unseen;
-    for (const Ref<UiImage>& image : Scenes().FindAll<UiImage>(Among::All)) {
+    std::vector<std::pair<CanvasItem, const UiImage*>> pictures;
+    for (const Ref<UiImage>& image : Scenes().FindAll<UiImage>(Among::All))
         if (image->icon || image->texture)
-            Paint({.object = &image->Object(), .rect = LayOut(image->Object())}, *image, unseen);
+            pictures.push_back({{.object = &image->Object(), .rect = LayOut(image->Object())}, image.Get()});
+
+    // The largest first, which packs them tightest.
+    std::ranges::stable_sort(pictures, {}, [](const auto& picture) { return -picture.first.rect.Size().y; });
+    std::vector<CanvasVertex> unseen;
+    for (const auto& [item, image] : pictures) {
+        Paint(item, *image, unseen);
         unseen.clear();
     }
 

@@ -1,7 +1,9 @@
 #include "host/gl/Gl.h"
 
 #include <fmt/core.h>
+#include <stb/stb_image_resize.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -61,18 +63,35 @@ void FloatAttribute(GLuint location, int count, std::size_t stride, std::size_t 
                           BufferOffset(offset));
 }
 
-Texture Upload(const engine::Image& image, GLint minFilter, GLint wrap)
+std::vector<engine::Image> WithMipmaps(engine::Image image)
+{
+    const auto bytesOf = [](engine::Image& level) { return &level.pixels.front().r; };
+    std::vector<engine::Image> levels;
+    levels.push_back(std::move(image));
+    while (levels.back().pixels.size() > 1) {
+        engine::Image& whole = levels.back();
+        engine::Image half(std::max(whole.width / 2, 1), std::max(whole.height / 2, 1));
+        stbir_resize_uint8_generic(bytesOf(whole), whole.width, whole.height, 0, bytesOf(half), half.width,
+                                   half.height, 0, 4, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_WRAP,
+                                   STBIR_FILTER_BOX, STBIR_COLORSPACE_LINEAR, nullptr);
+        levels.push_back(std::move(half));
+    }
+    return levels;
+}
+
+Texture Upload(std::span<const engine::Image> levels, GLint minFilter, GLint wrap)
 {
     Texture texture;
     glBindTexture(GL_TEXTURE_2D, texture.Id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels.front().width,
+                   levels.front().height);
+    for (GLint level = 0; const engine::Image& image : levels)
+        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    if (minFilter != GL_LINEAR && minFilter != GL_NEAREST)
-        glGenerateMipmap(GL_TEXTURE_2D);
     return texture;
 }
 

@@ -68,7 +68,10 @@ inline const void* BufferOffset(std::size_t bytes)
 /// Feeds the attribute at `location` with `count` floats from the bound array buffer.
 void FloatAttribute(GLuint location, int count, std::size_t stride, std::size_t offset);
 
-/// A new, bound texture that shows `image`. It has mipmaps if `minFilter` uses them.
-Texture Upload(const engine::Image& image, GLint minFilter, GLint wrap);
+/// `image` and its halves down to one pixel. Any thread can make them, and sooner than a software driver.
+std::vector<engine::Image> WithMipmaps(engine::Image image);
+
+/// A new, bound texture that shows an image, which its mipmaps may follow.
+Texture Upload(std::span<const engine::Image> levels, GLint minFilter, GLint wrap);
 
 } // namespace host::gl

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 namespace host {
 namespace {
 
@@ -69,13 +71,16 @@ SkyPainter::SkyPainter()
     : program(Lighting::Link(kVertexShader, kFragmentShader,
                              fmt::format("#define PANORAMA_HEIGHT {}\n#define PANORAMA_SINK {}\n",
                                          kPanoramaHeight, kPanoramaSink))),
-      panorama(gl::Upload(PaintPanorama(), GL_LINEAR, GL_REPEAT))
+      painting(std::async(std::launch::async, PaintPanorama))
 {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void SkyPainter::Draw() const
+void SkyPainter::Draw()
 {
+    if (painting.valid()) {
+        panorama = gl::Upload(std::array{painting.get()}, GL_LINEAR, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
     program.Use();
     glBindTexture(GL_TEXTURE_2D, panorama.Id());
     glBindVertexArray(noVertices.Id());

@@ -2,6 +2,8 @@
 
 #include "host/gl/Gl.h"
 
+#include <future>
+
 namespace host {
 
 /// Draws the sky wherever nothing else has been drawn.
@@ -9,10 +11,11 @@ class SkyPainter {
 public:
     SkyPainter();
 
-    void Draw() const;
+    void Draw();
 
 private:
     gl::Program program;
+    std::future<engine::Image> painting; ///< The panorama, which is painted while the first scene loads.
     gl::Texture panorama;
     gl::VertexArray noVertices;
 };

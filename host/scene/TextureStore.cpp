@@ -11,7 +11,7 @@ namespace host {
 // Blending two mipmap levels takes twice the texels, which only a GPU can spare.
 TextureStore::TextureStore(bool hasGpu)
     : filter(hasGpu ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST),
-      blank(gl::Upload({4, 4}, filter, GL_REPEAT))
+      blank(gl::Upload(gl::WithMipmaps({4, 4}), filter, GL_REPEAT))
 {
 }
 
@@ -20,15 +20,15 @@ void TextureStore::CatchUp(std::span<const engine::Ref<const engine::Texture>> t
     if (seen == textures.size())
         return;
 
-    std::deque<std::pair<int, std::future<engine::Image>>> painting;
+    std::deque<std::pair<int, std::future<std::vector<engine::Image>>>> painting;
+    const auto paint = [](const engine::Texture* texture) { return gl::WithMipmaps(texture->Paint()); };
     const auto takeOldest = [&] {
         byId.emplace(painting.front().first, gl::Upload(painting.front().second.get(), filter, GL_REPEAT));
         painting.pop_front();
     };
     for (; seen < textures.size(); ++seen) {
         if (const engine::Texture* texture = textures[seen].Get())
-            painting.emplace_back(texture->Id(),
-                                  std::async(std::launch::async, &engine::Texture::Paint, texture));
+            painting.emplace_back(texture->Id(), std::async(std::launch::async, paint, texture));
         if (painting.size() > std::thread::hardware_concurrency())
             takeOldest();
     }

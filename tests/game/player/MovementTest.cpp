@@ -46,14 +46,10 @@ TEST_F(Movement, RunsRelativeToTheViewAndStopsDead)
 TEST_F(Movement, RunningAllocatesNothing)
 {
     Play();
-    Push(kForward, 1.5f);
-    int allocatingFrames = 0;
-    for (int frame = 0; frame < 60; ++frame) {
-        const auto before = AllocationCount();
-        RunFrames(1);
-        allocatingFrames += AllocationCount() != before ? 1 : 0;
-    }
-    EXPECT_LE(allocatingFrames, 1) << "the play-time clock saves once a second";
+    Push(kForward, 2.5f);
+    const auto before = AllocationCount();
+    RunFrames(150);
+    EXPECT_EQ(AllocationCount(), before) << "nor when the play-time clock saves, once a second";
 }
 
 TEST_F(Movement, JumpsOnceToItsHeightAndOnceMoreWithTheBooster)
