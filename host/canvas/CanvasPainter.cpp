@@ -168,6 +168,7 @@ void CanvasPainter::Paint()
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
+    Rehearse();
     if (const auto camera = engine::ShownCamera()) {
         glEnable(GL_DEPTH_TEST);
         const engine::Sky sky = engine::CurrentSky() ? *engine::CurrentSky() : engine::Sky{};
@@ -181,6 +182,19 @@ void CanvasPainter::Paint()
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+/// A driver compiles a program anew for use with and without depths. So that no sign or screen has to wait
+/// for that, each of the early pictures, bar the very first, tries out one of them on a triangle of no size.
+void CanvasPainter::Rehearse()
+{
+    const std::size_t turn = picturesDrawn++;
+    if (turn == 0 || turn > programs.size() * 2)
+        return;
+    (turn % 2 == 0 ? glEnable : glDisable)(GL_DEPTH_TEST);
+    gl::Fill<CanvasVertex>(GL_ARRAY_BUFFER, vertices, std::array<CanvasVertex, 3>{});
+    programs[(turn - 1) / 2].Use();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void CanvasPainter::UploadPatches()

@@ -26,6 +26,7 @@ private:
         float rate = 0; ///< How much it thickens with each unit beyond its start.
     };
 
+    void Rehearse();
     void UploadPatches();
     void SetView(const engine::Mat4& toClip, const Haze& haze) const;
     void Draw(std::span<const engine::CanvasVertex> triangles);
@@ -37,6 +38,7 @@ private:
     gl::Texture atlas;
     int atlasHeight = 0;
     std::optional<int> preparedScene;
+    std::size_t picturesDrawn = 0;
 };
 
 } // namespace host
