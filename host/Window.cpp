@@ -8,7 +8,11 @@
 #include <array>
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
+// The graphics driver keeps some memory for good. Were it unloaded, that would look like leaks from nowhere.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
 #endif
 
 namespace host {
@@ -66,11 +70,6 @@ Window::Window(const WindowOptions& options)
 
 bool Window::Open(const WindowOptions& options, int samples)
 {
-#ifdef __SANITIZE_ADDRESS__
-    // The graphics driver never frees some of what it sets up here. It is unloaded before leaks are looked
-    // for, so no suppression could name it.
-    const __lsan::ScopedDisabler driverLeaks;
-#endif
     context.reset();
     window.reset();
 
