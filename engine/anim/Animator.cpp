@@ -5,9 +5,27 @@
 #include "engine/data/Fields.h"
 #include "engine/scene/Callback.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
+namespace {
+
+bool HasEveryPart(const Animator& animator)
+{
+    const Rig rig(animator.Object());
+    const auto exists = [&](const std::string& path) { return static_cast<bool>(rig.Find(path)); };
+    const auto canPlay = [&](const Ref<AnimationClip>& clip) {
+        return !clip || std::ranges::all_of(clip->tracks, [&](const auto& track) { return exists(track.first); });
+    };
+    if (!animator.controller)
+        return canPlay(animator.clip);
+    return std::ranges::all_of(animator.controller->layers, [&](const AnimatorLayer& layer) {
+        return std::ranges::all_of(layer.mask, exists) && std::ranges::all_of(layer.states, [&](const auto& state) { return canPlay(state.second); });
+    });
+}
+
+} // namespace
 
 /// Advances the running animators, in the order in which they were enabled.
 class AnimatorRunner {
@@ -67,6 +85,7 @@ void Animator::Describe(Fields<Animator>& fields)
     fields.Optional("realTime", &Animator::realTime);
     fields.Check("an animator has a controller or a clip, not both",
                  [](const Animator& animator) { return !(animator.controller && animator.clip); });
+    fields.Check("a track or a mask names an object that is not below the animator", HasEveryPart);
 }
 
 void Animator::SetTrigger(int id)

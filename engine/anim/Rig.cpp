@@ -1,7 +1,5 @@
 #include "engine/anim/Rig.h"
 
-#include "engine/device/Log.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -9,10 +7,7 @@ namespace engine {
 
 Ref<SceneObject> Rig::Find(const std::string& path) const
 {
-    const Ref<SceneObject> found = path == "." ? Ref<SceneObject>(root) : root.FindObject(path);
-    if (!found)
-        LogError("{}: there is no '{}' to animate", root.Path(), path);
-    return found;
+    return path == "." ? Ref<SceneObject>(root) : root.FindObject(path);
 }
 
 std::size_t Rig::Claim(SceneObject& object, const AnimationTrack& track)

@@ -10,7 +10,7 @@ class Rig {
 public:
     explicit Rig(SceneObject& root) : root(root) {}
 
-    /// The object at `path`. One that is missing is logged.
+    /// The object at `path`, or none.
     Ref<SceneObject> Find(const std::string& path) const;
 
     /// Takes over what `track` keys on `object`, and gives the number of its joint.

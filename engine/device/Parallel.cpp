@@ -25,11 +25,11 @@ void InParallel(std::size_t count, const std::function<void(std::size_t)>& work)
         }
     };
 
-    std::vector<std::jthread> helpers;
-    while (helpers.size() + 1 < std::min<std::size_t>(count, std::thread::hardware_concurrency()))
-        helpers.emplace_back(takeTurns);
+    std::vector<std::jthread> workers;
+    while (workers.size() + 1 < std::min<std::size_t>(count, std::thread::hardware_concurrency()))
+        workers.emplace_back(takeTurns);
     takeTurns();
-    helpers.clear();
+    workers.clear();
 
     for (const std::exception_ptr& failure : failures)
         if (failure)

@@ -217,13 +217,10 @@ TEST_F(Animation, BadDataIsNamed)
              {with("{to: A, when: stop}"), "not declared"},
              {with("{to: A, when: go = 1}"), "go = 1"},
              {"clip: {length: 2, tracks: {.: {size: {2: 1}}}}", "from 0 to 1"},
+             {"clip: {length: 1, tracks: {Tail: {size: 2}}}", "not below the animator"},
          })
         EXPECT_THAT([&] { Place("- Animator: {" + fields + "}"); },
                     testing::ThrowsMessage<DataError>(HasSubstr(reason)));
-
-    Place("- Animator: {clip: {length: 1, tracks: {Tail: {size: 2}}}}");
-    RunFrames(2);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Tail")));
 }
 
 } // namespace
