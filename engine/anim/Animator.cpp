@@ -16,12 +16,14 @@ bool HasEveryPart(const Animator& animator)
     const Rig rig(animator.Object());
     const auto exists = [&](const std::string& path) { return static_cast<bool>(rig.Find(path)); };
     const auto canPlay = [&](const Ref<AnimationClip>& clip) {
-        return !clip || std::ranges::all_of(clip->tracks, [&](const auto& track) { return exists(track.first); });
+        return !clip ||
+               std::ranges::all_of(clip->tracks, [&](const auto& track) { return exists(track.first); });
     };
     if (!animator.controller)
         return canPlay(animator.clip);
     return std::ranges::all_of(animator.controller->layers, [&](const AnimatorLayer& layer) {
-        return std::ranges::all_of(layer.mask, exists) && std::ranges::all_of(layer.states, [&](const auto& state) { return canPlay(state.second); });
+        return std::ranges::all_of(layer.mask, exists) &&
+               std::ranges::all_of(layer.states, [&](const auto& state) { return canPlay(state.second); });
     });
 }
 

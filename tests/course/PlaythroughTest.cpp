@@ -16,6 +16,8 @@ namespace {
 constexpr int kLastCheckPoint = 24;
 constexpr int kFirstKitchenSpan = 15;
 constexpr int kBossSpan = 23;
+constexpr int kNoSkipSpan = 0; // Its screen has no replay.
+constexpr std::array kHarmlessSpans{1, 2, 24};
 
 enum class Death { None, ThenReplay, ThenWhatIsOffered };
 
@@ -61,7 +63,10 @@ std::vector<Flight> AllFlights()
         for (const WeaponType weapon : WeaponsThatCanBeSavedAt(span))
             flights.push_back(
                 {fmt::format("Span{}WithWeapon{}", span, static_cast<int>(weapon)), span, to, weapon});
-        flights.push_back({fmt::format("Span{}AfterAReplay", span), span, to, {}, Death::ThenReplay});
+        if (std::ranges::count(kHarmlessSpans, span) > 0)
+            continue;
+        if (span != kNoSkipSpan)
+            flights.push_back({fmt::format("Span{}AfterAReplay", span), span, to, {}, Death::ThenReplay});
         flights.push_back(
             {fmt::format("Span{}AfterAReviveOrSkip", span), span, to, {}, Death::ThenWhatIsOffered});
     }
@@ -117,8 +122,7 @@ TEST_P(Playthrough, ArrivesWithTheRightSaveAndEvents)
         Session session(Options());
         if (flight.death != Death::None) {
             answer = PerilOf(RouteOf(flight.from));
-            if (!answer || (answer == Answer::Restart && flight.death == Death::ThenReplay))
-                GTEST_SKIP() << "nothing in this span leads to that screen";
+            ASSERT_TRUE(answer) << "the route shows no way to die";
             if (flight.death == Death::ThenReplay)
                 answer = Answer::Replay;
         }
