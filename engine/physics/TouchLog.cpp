@@ -54,7 +54,8 @@ bool TouchLog::HadOverlap(const ColliderProxy& a, const ColliderProxy& b) const
 void TouchLog::Deliver()
 {
     std::ranges::sort(now, {}, &Pair::key);
-    now.erase(std::ranges::unique(now, {}, &Pair::key).begin(), now.end());
+    const auto isSame = [](const Pair& a, const Pair& b) { return a.key == b.key; };
+    now.erase(std::unique(now.begin(), now.end(), isSame), now.end());
 
     for (const Pair& pair : before)
         if (pair.key.kind == Kind::Trigger && pair.older && pair.newer && !Holds(now, pair.key))
