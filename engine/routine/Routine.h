@@ -3,6 +3,7 @@
 #include "engine/scene/Ref.h"
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -45,6 +46,10 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     struct promise_type {
+        // Frames come from a pool, so that starting a routine in play does not allocate.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size);
+
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         static std::suspend_always initial_suspend() { return {}; }
         static std::suspend_always final_suspend() noexcept { return {}; }

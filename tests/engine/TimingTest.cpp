@@ -143,10 +143,11 @@ TEST_F(Timing, AYoyoSequenceRetracesItsSteps)
     }
 }
 
-TEST_F(Timing, RestartingTweensAndWaitingAllocatesNothing)
+TEST_F(Timing, RestartingTweensAndRoutinesAllocatesNothing)
 {
     behaviour.StartRoutine(CountEvery(Seconds(0.1f)));
     const auto play = [this] {
+        behaviour.StartRoutine(WaitAndFailIfLong(0.2f));
         TweenScale(object, Vec3(2), 0.1f).OnComplete(behaviour, [this] { ++count; });
         RunFor(0.5f);
     };
