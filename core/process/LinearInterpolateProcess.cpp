@@ -12,7 +12,10 @@ constexpr float kArrivalDistance = 0.2f;
 void LinearInterpolateProcess::Update(float dt)
 {
     if (std::abs(Current - end) > epsilon) {
-        Current += speed * dt;
+        // A step that would carry the value past the end stops on it, so that a long frame or a fast
+        // speed cannot leave the value running away.
+        const float next = Current + speed * dt;
+        Current = (Current < end ? next >= end : next <= end) ? end : next;
         TimedUpdate();
     } else {
         Terminate();

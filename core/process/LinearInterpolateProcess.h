@@ -5,8 +5,8 @@
 
 namespace Zorvik::Core::Runtime::Process {
 
-/// Changes a number at a fixed speed until it is within `epsilon` of the end. The speed must point there,
-/// and a step longer than twice `epsilon` may jump the end and never stop.
+/// Changes a number at a fixed speed until it is within `epsilon` of the end. The speed must point there.
+/// A step that reaches or passes the end stops on it, and the next step finishes.
 class LinearInterpolateProcess : public Process {
 public:
     using OnTimeUpdate = Handler<float>;

@@ -234,6 +234,26 @@ TEST_F(Processes, MovesAtASpeedEndOnTheirGoal)
     EXPECT_EQ(journey->State(), ProcessState::TERMINATED);
 }
 
+TEST_F(Processes, AMoveThatWouldStepPastItsGoalStopsOnIt)
+{
+    constexpr float kSlowFrame = 0.1f; // The longest frame that the host reports.
+    auto& rythmer = *Place("- ProcessRythmer: {}").Find<ProcessRythmer>();
+    // A slow mover meets one slow frame just short of its goal; a fast one keeps to 60 frames a second.
+    const std::tuple<float, float, int> cases[] = {{5, 1, 9}, {30, 10.25f, -1}};
+    for (const auto& [speed, goal, slowFrame] : cases) {
+        const auto move = make_shared<TransformMoveXProcess>(Ref<SceneObject>(target), 0, goal, speed);
+        rythmer.ProcessManager().LaunchProcess(move);
+        float farthest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames(1, frame == slowFrame ? kSlowFrame : kFrame);
+            farthest = std::max(farthest, target.Position().x);
+        }
+        EXPECT_EQ(move->State(), ProcessState::TERMINATED) << "at " << speed << " a second";
+        EXPECT_EQ(farthest, goal) << "at " << speed << " a second";
+        EXPECT_EQ(target.Position().x, goal);
+    }
+}
+
 TEST_F(Processes, NoDurationAndNoDistanceEndAtOnceOnTheEndValue)
 {
     auto& sprite = target.Add<SpriteRenderer>();
