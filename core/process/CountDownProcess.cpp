@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Zorvik::Core::Runtime::Process {
 
@@ -46,7 +47,8 @@ void CountDownProcess::Pause(bool isPause)
     if (isPause) {
         startPauseTime = now;
     } else if (startPauseTime > 0) {
-        pausedDuration = static_cast<float>(now - startPauseTime);
+        // A pause is made up for once: a second resume without a pause in between changes nothing.
+        pausedDuration = static_cast<float>(now - std::exchange(startPauseTime, 0));
         const double remaining = Current - std::floor(double{pausedDuration});
         Current = static_cast<int>(std::max<double>(remaining, endNumber));
         if (remaining <= endNumber)

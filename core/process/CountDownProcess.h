@@ -27,7 +27,7 @@ protected:
     int endNumber = 0;
     float timer = 0;
     float pausedDuration = 0;
-    std::uint64_t startPauseTime = 0; ///< In `TimeUtils` seconds; 0 until the first pause.
+    std::uint64_t startPauseTime = 0; ///< In `TimeUtils` seconds; 0 when no pause awaits its resume.
 
 public:
     int Current = 0;

@@ -316,6 +316,9 @@ TEST_F(Processes, ACountdownMakesUpForAPauseWhateverTheDevicesClockSays)
         RunFrames(seconds, 1);
         manager.PauseProcesses(false);
         EXPECT_EQ(countdown->Current, shown);
+        RunFrames(1, 1);
+        manager.PauseProcesses(false);
+        EXPECT_EQ(countdown->Current, shown) << "a pause is made up for once";
     }
     EXPECT_EQ(countdown->State(), ProcessState::TERMINATED);
 }
