@@ -9,6 +9,9 @@
 
 namespace Zorvik::Core::Runtime::WeightedRandomization {
 
+template <class T>
+class WeightedRandomizer;
+
 /// One value that can be drawn.
 template <class T>
 struct WeightedChance {
@@ -16,7 +19,15 @@ struct WeightedChance {
 
     T Value;
     int Weight;
-    float AdjustedWeight = 0; ///< The sum of the weights up to and including this one.
+
+    /// The sum of the weights up to and including this one, for the record. A float is exact only up to
+    /// 2^24, so draws go by the sum kept as a whole number.
+    float AdjustedWeight = 0;
+
+private:
+    friend class WeightedRandomizer<T>;
+
+    int exactTotal = 0;
 };
 
 /// Draws values from the engine's generator, each as often as its share of the weights.
@@ -55,9 +66,9 @@ public:
     /// A default `T` when nothing has any weight.
     T GetRandom() const
     {
-        const auto drawn = static_cast<float>(engine::Random().Range(0, totalWeight));
+        const int drawn = engine::Random().Range(0, totalWeight);
         for (const auto& element : elementList)
-            if (drawn < element.AdjustedWeight)
+            if (drawn < element.exactTotal)
                 return element.Value;
         return T{};
     }
@@ -70,6 +81,7 @@ private:
             if (!std::in_range<int>(std::int64_t{totalWeight} + element.Weight))
                 throw std::overflow_error("the weights add up to more than an int holds");
             totalWeight += element.Weight;
+            element.exactTotal = totalWeight;
             element.AdjustedWeight = static_cast<float>(totalWeight);
         }
     }

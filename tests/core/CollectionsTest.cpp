@@ -24,6 +24,28 @@ namespace {
 using Collections = CoreTest;
 using Numbers = std::vector<int>;
 
+/// A seed with which the engine's generator draws `drawn` next from any range [0, n) with n above it. The
+/// generator (SplitMix64) can be run backwards, which finds in an instant a draw that could take millions of
+/// tried seeds.
+std::uint64_t SeedDrawing(std::uint64_t drawn)
+{
+    const auto unshift = [](std::uint64_t bits, int shift) {
+        std::uint64_t undone = bits;
+        for (int by = shift; by < 64; by += shift)
+            undone ^= bits >> by;
+        return undone;
+    };
+    const auto inverse = [](std::uint64_t odd) {
+        std::uint64_t inverse = odd;
+        for (int i = 0; i < 5; ++i)
+            inverse *= 2 - odd * inverse;
+        return inverse;
+    };
+    std::uint64_t state = unshift(drawn, 31) * inverse(0x94d049bb133111eb);
+    state = unshift(state, 27) * inverse(0xbf58476d1ce4e5b9);
+    return unshift(state, 30) - 0x9e3779b97f4a7c15;
+}
+
 struct Token final : Pool::IPoolable {
     void Reset() override
     {
@@ -106,6 +128,22 @@ TEST_F(Collections, WeightsShareOutTheDrawsOfTheSeededGenerator)
     EXPECT_THROW(chances.AddOrUpdateValue('h', std::numeric_limits<int>::max()), std::overflow_error);
     chances.ClearElementList();
     EXPECT_EQ(chances.GetRandom(), 0);
+}
+
+TEST_F(Collections, WeightsPastWhatAFloatHoldsExactlyKeepTheirShares)
+{
+    constexpr int kLarge = 1 << 30;
+    constexpr int kTotal = kLarge + 60;
+    WeightedRandomizer<char> chances(2, 0);
+    chances.AddOrUpdateValue('a', kLarge);
+    chances.AddOrUpdateValue('b', 60);
+    const std::pair<int, char> cases[] = {{0, 'a'}, {kLarge - 1, 'a'}, {kLarge, 'b'}, {kTotal - 1, 'b'}};
+    for (const auto& [drawn, value] : cases) {
+        const std::uint64_t seed = SeedDrawing(drawn);
+        ASSERT_EQ(RandomGenerator(seed).Range(0, kTotal), drawn) << "the engine's generator has changed";
+        Random().Seed(seed);
+        EXPECT_EQ(chances.GetRandom(), value) << "drawn " << drawn;
+    }
 }
 
 TEST_F(Collections, OneShuffleReachesEveryOrderAndTheOtherOnlyTheCycles)
