@@ -43,10 +43,11 @@ constexpr bool IsApproximatelyBlack(Color color)
     return color.r + color.g + color.b <= std::numeric_limits<float>::denorm_min();
 }
 
-/// Generous: the channels only have to add up to 1, so pure red passes.
+/// Every channel at full strength, or beyond it. Alpha does not count.
 constexpr bool IsApproximatelyWhite(Color color)
 {
-    return color.r + color.g + color.b >= 1 - std::numeric_limits<float>::denorm_min();
+    constexpr float kFull = 1 - std::numeric_limits<float>::denorm_min();
+    return color.r >= kFull && color.g >= kFull && color.b >= kFull;
 }
 
 /// Black has no hue to keep, and turns grey.

@@ -85,7 +85,11 @@ TEST_F(Geometry, ColoursKeepTheirAlphaAndMayLeaveTheirRange)
     EXPECT_EQ(WithBrightness(color, 1), (Color{2, 1, 0, 0.25f}));
     EXPECT_EQ(WithBrightness(kBlack, 0.5f), Utils::ColorUtils::DisableButton);
     EXPECT_FALSE(IsApproximatelyBlack({1e-9f, 0, 0}));
-    EXPECT_TRUE(IsApproximatelyWhite(kRed) && !IsApproximatelyWhite({0.3f, 0.3f, 0.3f}));
+    const std::pair<Color, bool> whites[] = {
+        {kWhite, true}, {kWhite.WithAlpha(0), true}, {Lighter(kWhite), true},
+        {kRed, false},  {{0.4f, 0.4f, 0.3f}, false}, {{1, 1, 0.999f}, false}};
+    for (const auto& [shade, isWhite] : whites)
+        EXPECT_EQ(IsApproximatelyWhite(shade), isWhite) << shade.r << ", " << shade.g << ", " << shade.b;
 }
 
 TEST_F(Geometry, ChangesToAPoseTouchOnlyWhatTheyName)
