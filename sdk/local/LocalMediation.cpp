@@ -5,6 +5,8 @@
 #include "engine/canvas/UiImage.h"
 #include "engine/device/Log.h"
 
+#include <utility>
+
 namespace sdk {
 namespace {
 
@@ -23,7 +25,10 @@ Vec2 PointOf(AdAnchor anchor)
 void LocalMediation::Initialize(engine::Callback<> onReady)
 {
     courier.After(profile.adsStartDelay, [this, onReady] {
-        isInitialized = true;
+        if (!std::exchange(isInitialized, true))
+            for (const auto& [name, format] : NamesOf(AdFormat{}))
+                if (SlotOf(format).isLoading)
+                    StartLoad(format);
         onReady();
     });
 }
@@ -41,12 +46,18 @@ float LocalMediation::ScreenDensity() const
 void LocalMediation::Load(AdFormat format, const std::string& unit)
 {
     Slot& slot = SlotOf(format);
-    if (!isInitialized || slot.isLoading || slot.isLoaded)
+    if (slot.isLoading || slot.isLoaded)
         return;
-    if (isVerbose)
-        engine::LogInfo("{}: loading {}", Name(), unit);
     slot.unit = unit;
     slot.isLoading = true;
+    if (isInitialized)
+        StartLoad(format);
+}
+
+void LocalMediation::StartLoad(AdFormat format)
+{
+    if (isVerbose)
+        engine::LogInfo("{}: loading {}", Name(), SlotOf(format).unit);
     courier.After(profile.adLoadDelay, [this, format] { EndLoad(format); });
 }
 

@@ -6,8 +6,8 @@
 
 namespace sdk {
 
-/// A mediation service that shows placeholders, with one ad unit for each format. Nothing loads before it
-/// is ready, or without a network.
+/// A mediation service that shows placeholders, with one ad unit for each format. Loads asked for before it
+/// is ready wait until it is, and nothing loads without a network.
 class LocalMediation final : public Mediation {
 public:
     LocalMediation(engine::Engine& engine, const ServiceProfile& profile, Courier& courier)
@@ -54,6 +54,7 @@ private:
     Slot& SlotOf(AdFormat format) { return slots.at(static_cast<std::size_t>(format)); }
     const Slot& SlotOf(AdFormat format) const { return slots.at(static_cast<std::size_t>(format)); }
 
+    void StartLoad(AdFormat format);
     void EndLoad(AdFormat format);
     void Present(AdFormat format);
     void OnCardClosed(AdFormat format, bool wasWatched);

@@ -107,6 +107,27 @@ TEST_F(LocalAds, ABannerAskedForEarlyAppearsOnceLoadedAndLetsFingersThrough)
     EXPECT_EQ(ads.BannerLayout("unit").At({0.5f, 1}), Vec2(640, 720));
 }
 
+using LocalAdsAtStart = StandInTest;
+
+TEST_F(LocalAdsAtStart, LoadsAskedForBeforeTheServiceIsReadyWaitForIt)
+{
+    Mediation& ads = The<Mediation>();
+    const Entity owner;
+    std::vector<std::string> told;
+    for (const AdFormat format : {AdFormat::Banner, AdFormat::Interstitial}) {
+        ads.Events(format).loaded.Add(owner, [&told, format] { told.emplace_back(NameOf(format)); });
+        ads.Events(format).loadFailed.Add(owner, [&told](auto&&...) { told.emplace_back("failed"); });
+    }
+    ads.Load(AdFormat::Interstitial, "unit");
+    ads.CreateBanner("unit", AdAnchor::BottomCenter);
+    ads.SetVisible(AdFormat::Banner, "unit", true);
+    ads.Initialize({owner, [&told] { told.emplace_back("ready"); }});
+    RunFor(1);
+    EXPECT_THAT(told, ElementsAre("ready", "Banner", "Interstitial"));
+    EXPECT_TRUE(ads.IsReady(AdFormat::Interstitial, "unit"));
+    EXPECT_TRUE(Named("AdBanner").IsActive());
+}
+
 using LocalJournal = StandInTest;
 
 TEST_F(LocalJournal, KeepsTypesAndOrderAndOneRecordALine)
