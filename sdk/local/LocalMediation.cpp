@@ -1,5 +1,6 @@
 #include "sdk/local/LocalMediation.h"
 
+#include "engine/Engine.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Screen.h"
 #include "engine/canvas/UiImage.h"
@@ -65,6 +66,7 @@ void LocalMediation::EndLoad(AdFormat format)
 {
     Slot& slot = SlotOf(format);
     slot.isLoading = false;
+    const bool isRefresh = slot.isLoaded; // Only a shown banner loads while it holds an advertisement.
     if (engine::Device().Reachability() == engine::Reachability::None) {
         slot.events.loadFailed(slot.unit, "No network");
     } else if (profile.Ad(format).outcome == AdOutcome::NoFill) {
@@ -72,9 +74,14 @@ void LocalMediation::EndLoad(AdFormat format)
     } else {
         slot.isLoaded = true;
         slot.events.loaded();
-        if (slot.isWanted)
-            RefreshView(format);
+        RefreshView(format, isRefresh);
+        return;
     }
+    // A banner keeps what it shows until a refresh succeeds.
+    if (isRefresh)
+        RefreshBannerLater();
+    else if (format == AdFormat::Banner || format == AdFormat::MediumRectangle)
+        courier.After(profile.adRefreshInterval, [this, format] { Load(format, SlotOf(format).unit); });
 }
 
 bool LocalMediation::IsReady(AdFormat format, const std::string& unit) const
@@ -162,17 +169,34 @@ void LocalMediation::SetVisible(AdFormat format, const std::string& /*unit*/, bo
     courier.After(0, [this, format] { RefreshView(format); });
 }
 
-void LocalMediation::RefreshView(AdFormat format)
+void LocalMediation::RefreshView(AdFormat format, bool isNew)
 {
     Placeholder& view = format == AdFormat::Banner ? banner : mediumRectangle;
     const Slot& slot = SlotOf(format);
     const bool shown =
         slot.isWanted && slot.isLoaded && profile.Ad(format).outcome != AdOutcome::DisplayFailure;
-    if (shown == view.IsShown())
+    if (shown == view.IsShown() && !(shown && isNew))
         return;
     view.SetShown(shown);
-    if (shown)
-        ReportImpression(format);
+    if (!shown)
+        return;
+    ReportImpression(format);
+    if (format == AdFormat::Banner)
+        RefreshBannerLater();
+}
+
+void LocalMediation::RefreshBannerLater()
+{
+    courier.After(profile.adRefreshInterval, [this, refresh = ++bannerRefreshes] {
+        Slot& slot = SlotOf(AdFormat::Banner);
+        if (refresh != bannerRefreshes || !banner.IsShown() || slot.isLoading)
+            return;
+        // Nobody sees a banner while the application is away, so the refresh waits.
+        if (!engine.IsInForeground())
+            return RefreshBannerLater();
+        slot.isLoading = true;
+        StartLoad(AdFormat::Banner);
+    });
 }
 
 void LocalMediation::ReportImpression(AdFormat format)

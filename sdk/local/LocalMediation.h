@@ -7,11 +7,12 @@
 namespace sdk {
 
 /// A mediation service that shows placeholders, with one ad unit for each format. Loads asked for before it
-/// is ready wait until it is, and nothing loads without a network.
+/// is ready wait until it is, and nothing loads without a network. A banner or a medium rectangle whose load
+/// failed tries again, and a shown banner takes a new advertisement, after the profile's refresh interval.
 class LocalMediation final : public Mediation {
 public:
     LocalMediation(engine::Engine& engine, const ServiceProfile& profile, Courier& courier)
-        : profile(profile), courier(courier), card(engine)
+        : engine(engine), profile(profile), courier(courier), card(engine)
     {
     }
 
@@ -58,9 +59,13 @@ private:
     void EndLoad(AdFormat format);
     void Present(AdFormat format);
     void OnCardClosed(AdFormat format, bool wasWatched);
-    void RefreshView(AdFormat format);
+
+    /// Shows or hides the placeholder as asked. `isNew` tells a shown one that it has a new advertisement.
+    void RefreshView(AdFormat format, bool isNew = false);
+    void RefreshBannerLater();
     void ReportImpression(AdFormat format);
 
+    engine::Engine& engine;
     const ServiceProfile& profile;
     Courier& courier;
     std::array<Slot, NamesOf(AdFormat{}).size()> slots;
@@ -72,6 +77,7 @@ private:
     bool isInitialized = false;
     bool isScreenTaken = false; ///< From a show call to the end of its card.
     int rewardedWatched = 0;
+    int bannerRefreshes = 0; ///< Counts the refreshes planned; only the latest one goes ahead.
 };
 
 } // namespace sdk

@@ -41,6 +41,7 @@ void ServiceProfile::Describe(engine::Fields<ServiceProfile>& fields)
 {
     fields.Optional("adsStartDelay", &ServiceProfile::adsStartDelay);
     fields.Optional("adLoadDelay", &ServiceProfile::adLoadDelay);
+    fields.Optional("adRefreshInterval", &ServiceProfile::adRefreshInterval);
     fields.Optional("country", &ServiceProfile::country);
     fields.Optional("ads", &ServiceProfile::ads);
     fields.Optional("dependencyDelay", &ServiceProfile::dependencyDelay);
@@ -50,6 +51,8 @@ void ServiceProfile::Describe(engine::Fields<ServiceProfile>& fields)
     fields.Optional("remoteValues", &ServiceProfile::remoteValues);
     fields.Optional("reviewDelay", &ServiceProfile::reviewDelay);
     fields.Optional("review", &ServiceProfile::review);
+    fields.Check("a banner refreshes after more than 0 seconds",
+                 [](const ServiceProfile& profile) { return profile.adRefreshInterval > 0; });
 }
 
 } // namespace sdk

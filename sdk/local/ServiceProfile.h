@@ -36,6 +36,7 @@ struct AdProfile {
 struct ServiceProfile {
     float adsStartDelay = 0.1f;
     float adLoadDelay = 0.1f;
+    float adRefreshInterval = 30;
     std::string country = "US";
     std::map<AdFormat, AdProfile> ads;
 

@@ -107,6 +107,48 @@ TEST_F(LocalAds, ABannerAskedForEarlyAppearsOnceLoadedAndLetsFingersThrough)
     EXPECT_EQ(ads.BannerLayout("unit").At({0.5f, 1}), Vec2(640, 720));
 }
 
+TEST_F(LocalAds, AFailedBannerOrRectangleTriesAgainAndAShownBannerRefreshesWhileInSight)
+{
+    profile.adRefreshInterval = 5;
+    for (const AdFormat format : {AdFormat::MediumRectangle, AdFormat::Banner}) {
+        ads.Events(format).loaded.Add(game, [this] { game.told.emplace_back("loaded"); });
+        ads.Events(format).loadFailed.Add(game, [this](auto&&...) { game.told.emplace_back("failed"); });
+        profile.ads[format].outcome = AdOutcome::NoFill;
+        ads.SetVisible(format, "unit", true);
+        if (format == AdFormat::Banner)
+            ads.CreateBanner("unit", AdAnchor::BottomCenter);
+        else
+            ads.CreateMediumRectangle("unit", {0, 0});
+        RunFor(0.5f);
+        EXPECT_THAT(game.Told(), ElementsAre("failed"));
+        profile.ads[format].outcome = AdOutcome::Shown;
+        RunFor(4);
+        EXPECT_THAT(game.Told(), IsEmpty());
+        RunFor(1);
+        EXPECT_THAT(game.Told(), ElementsAre("loaded", "displayed", "paid")) << NameOf(format) << " again";
+    }
+
+    // The banner has been up for a moment; the rectangle stays as it is.
+    RunFor(5);
+    EXPECT_THAT(game.Told(), ElementsAre("loaded", "displayed", "paid")) << "a new banner";
+    profile.ads[AdFormat::Banner].outcome = AdOutcome::NoFill;
+    RunFor(5);
+    EXPECT_THAT(game.Told(), ElementsAre("failed"));
+    EXPECT_TRUE(Named("AdBanner").IsActive()) << "it keeps the one it has";
+
+    profile.ads.clear();
+    theEngine.SetForeground(false);
+    RunFor(12);
+    theEngine.SetForeground(true);
+    EXPECT_THAT(game.Told(), ElementsAre("foreground"));
+    RunFor(5);
+    EXPECT_THAT(game.Told(), ElementsAre("loaded", "displayed", "paid"));
+
+    ads.SetVisible(AdFormat::Banner, "unit", false);
+    RunFor(12);
+    EXPECT_THAT(game.Told(), IsEmpty());
+}
+
 using LocalAdsAtStart = StandInTest;
 
 TEST_F(LocalAdsAtStart, LoadsAskedForBeforeTheServiceIsReadyWaitForIt)
@@ -161,10 +203,14 @@ using LocalProfile = StandInTest;
 
 TEST_F(LocalProfile, ABadProfileIsRefusedWithItsPlace)
 {
-    const auto device =
-        DeviceProfile::Load(assets.Write("odd.yaml", "services:\n  ads: {Rewarded: {countdown: 4}}"));
-    EXPECT_THAT([&] { LocalServices(theEngine, data.Path(), device); },
-                testing::ThrowsMessage<DataError>(HasSubstr("odd.yaml:2")));
+    const std::pair<std::string, std::string> cases[] = {
+        {"\n  ads: {Rewarded: {countdown: 4}}", "odd.yaml:2: a countdown"},
+        {"\n  adRefreshInterval: 0", "odd.yaml:1: a banner refreshes"}};
+    for (const auto& [services, problem] : cases) {
+        const auto device = DeviceProfile::Load(assets.Write("odd.yaml", "services:" + services));
+        EXPECT_THAT([&] { LocalServices(theEngine, data.Path(), device); },
+                    testing::ThrowsMessage<DataError>(HasSubstr(problem)));
+    }
 }
 
 } // namespace

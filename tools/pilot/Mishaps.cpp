@@ -57,6 +57,7 @@ void Mishaps::ShuffleServices()
         profile.ads[format].countdown = random.Range(0.0f, 1.0f);
     }
     profile.adLoadDelay = random.Range(0.0f, 2.0f);
+    profile.adRefreshInterval = random.Range(1.0f, 30.0f);
     profile.dependencies =
         OnceIn(2) ? DependencyStatus::Available : AnyUpTo(DependencyStatus::Missing, random);
     hasWithheldDependencies |= profile.dependencies != DependencyStatus::Available;
