@@ -74,7 +74,8 @@ void LocalMediation::EndLoad(AdFormat format)
     } else {
         slot.isLoaded = true;
         slot.events.loaded();
-        RefreshView(format, isRefresh);
+        if (format == AdFormat::Banner || format == AdFormat::MediumRectangle)
+            RefreshView(format, isRefresh);
         return;
     }
     // A banner keeps what it shows until a refresh succeeds.

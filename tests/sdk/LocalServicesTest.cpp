@@ -149,6 +149,22 @@ TEST_F(LocalAds, AFailedBannerOrRectangleTriesAgainAndAShownBannerRefreshesWhile
     EXPECT_THAT(game.Told(), IsEmpty());
 }
 
+TEST_F(LocalAds, AFullScreenAdvertisementLoadingLeavesTheRectangleAndTheBannerAlone)
+{
+    ads.SetVisible(AdFormat::MediumRectangle, "unit", true);
+    ads.CreateMediumRectangle("unit", {0, 0});
+    ads.SetVisible(AdFormat::Banner, "unit", true);
+    ads.CreateBanner("unit", AdAnchor::BottomCenter);
+    RunFor(0.5f);
+    ASSERT_TRUE(Named("AdRectangle").IsActive());
+    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen}) {
+        ads.Load(format, "unit");
+        RunFor(0.5f);
+        EXPECT_TRUE(Named("AdRectangle").IsActive()) << NameOf(format);
+        EXPECT_TRUE(Named("AdBanner").IsActive()) << NameOf(format);
+    }
+}
+
 using LocalAdsAtStart = StandInTest;
 
 TEST_F(LocalAdsAtStart, LoadsAskedForBeforeTheServiceIsReadyWaitForIt)
