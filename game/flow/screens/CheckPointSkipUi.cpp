@@ -56,7 +56,7 @@ void CheckPointSkipUi::Nothank()
 
 void CheckPointSkipUi::Close()
 {
-    engine::Time().SetScale(1);
+    UIManager::Instance()->ResumePlay(*this);
     isTrigger = false;
     TheCharacter().Retry();
     Hide();

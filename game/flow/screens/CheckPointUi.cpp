@@ -7,6 +7,7 @@
 #include "engine/math/RandomGenerator.h"
 #include "game/flow/audio/AudioManager.h"
 #include "game/flow/managers/GameManager.h"
+#include "game/flow/managers/UIManager.h"
 #include "game/player/Character.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAnimator.h"
@@ -68,7 +69,7 @@ void CheckPointUi::Close()
 {
     GameManager::Instance()->GameConfig->ChangeSkyNight();
     PlayClick();
-    engine::Time().SetScale(1);
+    UIManager::Instance()->ResumePlay(*this);
     TheCharacter().isCannotMove = false;
     isTrigger = false;
     Hide();

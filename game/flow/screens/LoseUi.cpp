@@ -55,7 +55,7 @@ void LoseUi::PlayAgain()
 
 void LoseUi::Close()
 {
-    engine::Time().SetScale(1);
+    UIManager::Instance()->ResumePlay(*this);
     isTrigger = false;
     TheCharacter().Retry();
     Hide();

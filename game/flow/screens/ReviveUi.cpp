@@ -53,7 +53,7 @@ void ReviveUi::Nothanks()
 
 void ReviveUi::Close()
 {
-    engine::Time().SetScale(1);
+    UIManager::Instance()->ResumePlay(*this);
     isTrigger = false;
     Hide();
 }

@@ -29,7 +29,7 @@ void WifiUi::Close()
 {
     if (engine::Device().Reachability() != engine::Reachability::LocalNetwork)
         return;
-    engine::Time().SetScale(1);
+    UIManager::Instance()->ResumePlay(*this);
     isTrigger = false;
     Hide();
 }

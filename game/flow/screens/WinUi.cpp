@@ -48,7 +48,7 @@ void WinUi::SetInfo()
 void WinUi::Close()
 {
     Hide();
-    engine::Time().SetScale(1);
+    UIManager::Instance()->ResumePlay(*this);
     isTrigger = false;
     RfHolder::Instance()->timeMap->ResetTime();
     After(kRestartDelay, [] { engine::Scenes().LoadScene(kRestartScene); });

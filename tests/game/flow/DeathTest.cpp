@@ -139,8 +139,12 @@ TEST_F(DeathRoad, ScreensOpenedWhileTheHudFadesCanAllBeLeft)
     RunFor(3);
     ASSERT_TRUE(IsOpen("ShopUi") && IsOpen("SettingSoundUi") && IsOpen("ReviveUi"));
 
-    for (const char* button : {"ReviveDecline", "ReplayButton", "SettingsClose", "ShopClose"})
+    // Play waits for the last of them.
+    for (const char* button : {"ReviveDecline", "ReplayButton", "SettingsClose"}) {
         Tap(button);
+        EXPECT_TRUE(IsPaused()) << button;
+    }
+    Tap("ShopClose");
     ExpectPlayGoesOnAt(PlaceOf(2));
 }
 
