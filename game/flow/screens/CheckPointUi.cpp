@@ -67,6 +67,8 @@ void CheckPointUi::ShowText()
 
 void CheckPointUi::Close()
 {
+    if (!isTrigger)
+        return;
     GameManager::Instance()->GameConfig->ChangeSkyNight();
     PlayClick();
     UIManager::Instance()->ResumePlay(*this);

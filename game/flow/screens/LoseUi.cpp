@@ -38,6 +38,10 @@ void LoseUi::SetInfo()
 
 void LoseUi::PlayAgain()
 {
+    // One replay each time the screen opens, however often the button is tapped as it fades.
+    if (!isTrigger)
+        return;
+
     const RfHolder& course = *RfHolder::Instance();
     const int checkPoint = Profile().checkPoint;
 

@@ -18,6 +18,8 @@ void SettingSoundUi::SetInfo()
 
 void SettingSoundUi::Close()
 {
+    if (!IsVisible())
+        return;
     Hide();
     UIManager::Instance()->ResumePlay(*this);
 }

@@ -27,7 +27,7 @@ void WifiUi::SetInfo()
 
 void WifiUi::Close()
 {
-    if (engine::Device().Reachability() != engine::Reachability::LocalNetwork)
+    if (!isTrigger || engine::Device().Reachability() != engine::Reachability::LocalNetwork)
         return;
     UIManager::Instance()->ResumePlay(*this);
     isTrigger = false;

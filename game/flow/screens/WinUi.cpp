@@ -47,6 +47,9 @@ void WinUi::SetInfo()
 
 void WinUi::Close()
 {
+    // Once: a second tap as the screen fades would start the restart twice.
+    if (!isTrigger)
+        return;
     Hide();
     UIManager::Instance()->ResumePlay(*this);
     isTrigger = false;

@@ -26,6 +26,8 @@ void ShopUi::SetInfo()
 
 void ShopUi::Close()
 {
+    if (!isTrigger)
+        return;
     UIManager::Instance()->ResumePlay(*this);
     isTrigger = false;
     Hide();

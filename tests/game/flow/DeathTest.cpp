@@ -64,6 +64,19 @@ TEST_F(DeathRoad, OfferComesAfterTwoSecondsAndDecliningLeadsToTheReplay)
     }
 }
 
+TEST_F(DeathRoad, OneReplayHoweverOftenItsButtonIsTappedAsTheScreenFades)
+{
+    RunIntoTrap("Trap");
+    Tap("ReviveDecline");
+    TakeDiary();
+    Tap("ReplayButton");
+    TapAgainAsItFades("ReplayButton");
+    const auto diary = TakeDiary();
+    EXPECT_THAT(diary, Contains("replay 2").Times(1));
+    EXPECT_THAT(diary, Contains("event replay 2").Times(1));
+    ExpectPlayGoesOnAt(PlaceOf(2));
+}
+
 TEST_F(DeathRoad, ReviveIsOnTheSpotBehindAShield)
 {
     RunIntoTrap("Trap");
