@@ -97,6 +97,15 @@ TEST_F(BossFight, IsWonWithTheRocketBazookaInAboutHalfAMinute)
     ExpectVictory();
 }
 
+TEST_F(BossFight, ARocketIsHeardOnceAsItIsFired)
+{
+    Wield(WeaponType::BazookaRoket);
+    RunFrames(2);
+    Tap("RocketButton");
+    EXPECT_EQ(CountInUse<Projectile>(), 1U);
+    EXPECT_EQ(TimesHeard("SfxBazokaShoot"), 1);
+}
+
 TEST_F(BossFight, IsWonSoonerAsTheRobot)
 {
     RunTo({3, 0, 7}, 1.2f);
