@@ -19,7 +19,8 @@ namespace {
 
 void FillIn(std::string& text, std::string_view placeholder, float percentage)
 {
-    const std::string value = fmt::format("{:g}%", percentage);
+    // The float's general form, to its seven significant digits: 12.5%, 33.33333%.
+    const std::string value = fmt::format("{:.7g}%", percentage);
     for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
         text.replace(at, placeholder.size(), value);
 }

@@ -52,10 +52,16 @@ TEST_F(CheckPointRoad, SentenceTellsTheProgress)
 {
     PlayCourse({{"c_p", 1}});
     auto& screen = Named<CheckPointUi>("CheckPointUi");
-    screen.percent = {0, 12.3f};
-    for (const auto& [sentence, shown] :
-         {std::pair{"(n) done, (100-n) left, (n)!", "12.3% done, 87.7% left, 12.3%!"},
-          std::pair{"Go (on)", "Go (on)"}}) {
+    struct Case {
+        float percent;
+        const char* sentence;
+        const char* shown;
+    };
+    for (const auto& [percent, sentence, shown] :
+         {Case{12.3f, "(n) done, (100-n) left, (n)!", "12.3% done, 87.7% left, 12.3%!"},
+          Case{12.3f, "Go (on)", "Go (on)"}, Case{100.0f / 3, "(n) and (100-n)", "33.33333% and 66.66667%"},
+          Case{40, "(n) and (100-n)", "40% and 60%"}}) {
+        screen.percent = {0, percent};
         screen.sentences = {sentence};
         screen.ShowText();
         EXPECT_EQ(screen.txMessage->Content(), shown);
