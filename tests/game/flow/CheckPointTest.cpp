@@ -3,6 +3,7 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Sky.h"
 #include "game/flow/checkpoints/CheckPointController.h"
+#include "game/flow/checkpoints/MapController.h"
 #include "game/flow/scenes/SceneIndex.h"
 #include "game/flow/screens/CheckPointUi.h"
 #include "tests/game/flow/FlowTest.h"
@@ -92,6 +93,19 @@ TEST_F(CheckPointRoad, ControllerStaysWithinTheCourse)
     EXPECT_TRUE(IsNear(Character().Position(), PlaceOf(0), 0.05f));
     EXPECT_EQ(Profile().checkPoint, 0);
     EXPECT_EQ(engine::Settings().GetInt("c_p"), kLastCheckPoint) << "stepping back saves nothing";
+}
+
+TEST_F(CheckPointRoad, AZoneThatEndsBeforeItStartsIsNeverShown)
+{
+    PlayCourse({{"c_p", 3}}, R"(
+- {name: Backwards}
+- {name: Rest, MapController: {zones: [{zone: Backwards, start_point: 5, end_point: 2}]}}
+)");
+    auto& controller = Named<MapController>("Rest");
+    for (const int checkPoint : {1, 2, 3, 5, 6}) {
+        controller.LoadMap(checkPoint);
+        EXPECT_FALSE(Named("Backwards").IsActive()) << checkPoint;
+    }
 }
 
 TEST_F(CheckPointRoad, VolumesSwitchTheZonesAndTheMusicWithoutSaving)
