@@ -4,6 +4,8 @@
 #include "engine/data/Fields.h"
 #include "engine/physics/RigidBody.h"
 #include "game/flow/audio/AudioManager.h"
+#include "game/flow/managers/GameManager.h"
+#include "game/flow/managers/PlayerProfile.h"
 #include "game/flow/managers/UIManager.h"
 #include "game/flow/screens/CanNotSkipPanel.h"
 #include "game/flow/screens/CheckPointSkipUi.h"
@@ -74,6 +76,17 @@ void Player::OnWake()
     FindIfEmpty(playerHealth, Object());
     FindIfEmpty(playerBooster, Object());
     FindIfEmpty(playerJackPack, Object());
+}
+
+void Player::OnFirstFrame()
+{
+    // The robot belongs to one boss fight, whose area hands out the spoon when the fight ends. A save made
+    // as the robot starts on foot with the spoon: elsewhere the robot's controls, with no jump, would
+    // strand the character.
+    PlayerProfile& profile = Profile();
+    if (profile.weapon == static_cast<int>(WeaponType::Robot))
+        profile.weapon = static_cast<int>(WeaponType::Spoon);
+    SetInfo();
 }
 
 void Player::OnFrame()

@@ -76,7 +76,7 @@ public:
 
 private:
     void OnWake() override;
-    void OnFirstFrame() override { SetInfo(); }
+    void OnFirstFrame() override;
     void OnFrame() override;
 
     bool hearsOwnDeath = false;

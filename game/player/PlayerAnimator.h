@@ -20,7 +20,8 @@ public:
     void JumpTrigger();
     void Jump(bool isJumping);
 
-    /// `state` is 1 on a ladder and 0 off it. On a ladder a `speed` of 0 freezes the animation.
+    /// `state` is 1 on a ladder and 0 off it. On a ladder a `speed` of 0, with which the character does
+    /// not climb, freezes the animation.
     void SetRunState(float state, float speed);
 
     void Die();

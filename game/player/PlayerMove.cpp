@@ -95,7 +95,9 @@ void PlayerMove::CheckLadder()
     const bool isOnLadder = IsAhead(ladderLayer, kLadderReach);
     player->stateMove = isOnLadder ? StateMove::ladder : StateMove::move;
     player->rb->hasGravity = !isOnLadder;
-    player->playerAnimator->SetRunState(isOnLadder ? 1 : 0, dir.x);
+    // The climb goes by the world z of the run, so the clip must too, or it would stand still as the
+    // character rises.
+    player->playerAnimator->SetRunState(isOnLadder ? 1 : 0, dir.z);
 }
 
 void PlayerMove::Run(float dt)

@@ -64,6 +64,14 @@ void GameTest::Tap(std::string_view name)
     RunFrames(1);
 }
 
+void GameTest::TapAgainAsItFades(std::string_view control)
+{
+    for (int frame = 0; frame < 30 && Hands::CanReach(Named(control)); ++frame) {
+        Hands::Tap(Named(control));
+        RunFrames(1);
+    }
+}
+
 void GameTest::WatchAdvertisement()
 {
     if (!RunUntil([this] { return !app->IsInForeground(); }, 1))

@@ -30,6 +30,10 @@ protected:
     /// Waits until the control can be reached and has come to rest, taps it and runs a frame.
     void Tap(std::string_view control);
 
+    /// Taps the control on every frame while it can still be reached, as its screen fades, for half a
+    /// second at most.
+    static void TapAgainAsItFades(std::string_view control);
+
     /// Waits for a full-screen advertisement, sits it out and closes it.
     void WatchAdvertisement();
 

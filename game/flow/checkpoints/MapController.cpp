@@ -10,8 +10,6 @@ void MapInfo::Describe(engine::Fields<MapInfo>& fields)
     fields.Required("start_point", &MapInfo::start_point);
     fields.Required("end_point", &MapInfo::end_point);
     fields.Required("zone", &MapInfo::zone);
-    fields.Check("the zone ends before it starts",
-                 [](const MapInfo& info) { return info.start_point <= info.end_point; });
 }
 
 void MapController::Describe(engine::Fields<MapController>& fields)

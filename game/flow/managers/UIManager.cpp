@@ -1,6 +1,7 @@
 #include "game/flow/managers/UIManager.h"
 
 #include "engine/data/Fields.h"
+#include "engine/device/Clock.h"
 #include "game/flow/screens/CanNotSkipPanel.h"
 #include "game/flow/screens/CheckPointSkipUi.h"
 #include "game/flow/screens/CheckPointUi.h"
@@ -13,6 +14,9 @@
 #include "game/player/hud/ButtonController.h"
 #include "game/player/hud/TouchField.h"
 #include "services/ads/AdManager.h"
+
+#include <algorithm>
+#include <array>
 
 void UIManager::Describe(engine::Fields<UIManager>& fields)
 {
@@ -33,4 +37,16 @@ void UIManager::Describe(engine::Fields<UIManager>& fields)
 void UIManager::OnFirstFrame()
 {
     AdManager::Instance()->ShowBanner();
+}
+
+void UIManager::ResumePlay(const BaseUI& closing) const
+{
+    const std::array<const BaseUI*, 8> holdingPlay{
+        LoseUi.Get(),           CheckPointUi.Get(), ReviveUi.Get(), SettingSoundUi.Get(),
+        CheckPointSkipUi.Get(), ShopUi.Get(),       WinUi.Get(),    WifiUi.Get()};
+    const bool isHeld = std::ranges::any_of(holdingPlay, [&closing](const BaseUI* screen) {
+        return screen && screen != &closing && screen->IsVisible();
+    });
+    if (!isHeld)
+        engine::Time().SetScale(1);
 }

@@ -32,6 +32,9 @@ public:
     engine::Ref<::ButtonController> ButtonController;
     engine::Ref<::TouchField> TouchField;
 
+    /// Lets play go on as `closing` shuts, unless another screen that holds play is still open.
+    void ResumePlay(const BaseUI& closing) const;
+
 private:
     void OnFirstFrame() override;
 };

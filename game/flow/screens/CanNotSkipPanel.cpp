@@ -33,6 +33,9 @@ void CanNotSkipPanel::SetInfo()
 
 void CanNotSkipPanel::Win()
 {
+    // Taps as the panel fades find it hidden already.
+    if (!IsVisible())
+        return;
     PlayClick();
     Hide();
 

@@ -36,7 +36,12 @@ void CheckPointSkipUi::SetInfo()
 
 void CheckPointSkipUi::Skip()
 {
+    // Each opening takes one answer: taps as the screen fades, and a second reward, change nothing.
+    if (!isTrigger)
+        return;
     const auto reward = [this] {
+        if (!isTrigger)
+            return;
         PlayClick();
         Close();
         TeleNextCheckPoint();
@@ -49,6 +54,8 @@ void CheckPointSkipUi::Skip()
 
 void CheckPointSkipUi::Nothank()
 {
+    if (!isTrigger)
+        return;
     PlayClick();
     Close();
     UIManager::Instance()->LoseUi->SetInfo();
@@ -56,7 +63,7 @@ void CheckPointSkipUi::Nothank()
 
 void CheckPointSkipUi::Close()
 {
-    engine::Time().SetScale(1);
+    UIManager::Instance()->ResumePlay(*this);
     isTrigger = false;
     TheCharacter().Retry();
     Hide();

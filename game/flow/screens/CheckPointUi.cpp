@@ -7,6 +7,7 @@
 #include "engine/math/RandomGenerator.h"
 #include "game/flow/audio/AudioManager.h"
 #include "game/flow/managers/GameManager.h"
+#include "game/flow/managers/UIManager.h"
 #include "game/player/Character.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAnimator.h"
@@ -18,7 +19,8 @@ namespace {
 
 void FillIn(std::string& text, std::string_view placeholder, float percentage)
 {
-    const std::string value = fmt::format("{:g}%", percentage);
+    // The float's general form, to its seven significant digits: 12.5%, 33.33333%.
+    const std::string value = fmt::format("{:.7g}%", percentage);
     for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
         text.replace(at, placeholder.size(), value);
 }
@@ -66,9 +68,11 @@ void CheckPointUi::ShowText()
 
 void CheckPointUi::Close()
 {
+    if (!isTrigger)
+        return;
     GameManager::Instance()->GameConfig->ChangeSkyNight();
     PlayClick();
-    engine::Time().SetScale(1);
+    UIManager::Instance()->ResumePlay(*this);
     TheCharacter().isCannotMove = false;
     isTrigger = false;
     Hide();

@@ -38,6 +38,10 @@ void LoseUi::SetInfo()
 
 void LoseUi::PlayAgain()
 {
+    // One replay each time the screen opens, however often the button is tapped as it fades.
+    if (!isTrigger)
+        return;
+
     const RfHolder& course = *RfHolder::Instance();
     const int checkPoint = Profile().checkPoint;
 
@@ -55,7 +59,7 @@ void LoseUi::PlayAgain()
 
 void LoseUi::Close()
 {
-    engine::Time().SetScale(1);
+    UIManager::Instance()->ResumePlay(*this);
     isTrigger = false;
     TheCharacter().Retry();
     Hide();

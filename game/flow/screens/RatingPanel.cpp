@@ -52,6 +52,8 @@ void RatingPanel::SetStart(int star)
 
 void RatingPanel::FourStar()
 {
+    if (!IsVisible())
+        return;
     SetStart(4);
     After(kHideDelay, [this] { Hide(); });
     Hide();
@@ -59,6 +61,10 @@ void RatingPanel::FourStar()
 
 void RatingPanel::FiveStart()
 {
+    // One rating a showing: the five stars stay lit for a moment, and another tap would ask twice.
+    const bool isGiven = !stars.empty() && stars.back()->IsActive();
+    if (!IsVisible() || isGiven)
+        return;
     SetStart(5);
     After(kHideDelay, [this] { Hide(); });
     AppReviewManager::Instance()->RateAndReview();

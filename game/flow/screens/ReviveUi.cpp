@@ -33,8 +33,13 @@ void ReviveUi::SetInfo()
 
 void ReviveUi::Revive()
 {
+    // Each opening takes one answer: taps as the screen fades, and a second reward, change nothing.
+    if (!isTrigger)
+        return;
     PlayClick();
     const auto reward = [this] {
+        if (!isTrigger)
+            return;
         ButtonController& hud = *UIManager::Instance()->ButtonController;
         TheCharacter().Revive();
         hud.btShield()->RepleaceRevive();
@@ -46,6 +51,8 @@ void ReviveUi::Revive()
 
 void ReviveUi::Nothanks()
 {
+    if (!isTrigger)
+        return;
     Close();
     PlayClick();
     UIManager::Instance()->LoseUi->SetInfo();
@@ -53,7 +60,7 @@ void ReviveUi::Nothanks()
 
 void ReviveUi::Close()
 {
-    engine::Time().SetScale(1);
+    UIManager::Instance()->ResumePlay(*this);
     isTrigger = false;
     Hide();
 }

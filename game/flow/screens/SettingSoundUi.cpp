@@ -2,6 +2,7 @@
 
 #include "engine/data/Fields.h"
 #include "engine/device/Clock.h"
+#include "game/flow/managers/UIManager.h"
 
 void SettingSoundUi::Describe(engine::Fields<SettingSoundUi>& fields)
 {
@@ -17,6 +18,8 @@ void SettingSoundUi::SetInfo()
 
 void SettingSoundUi::Close()
 {
+    if (!IsVisible())
+        return;
     Hide();
-    engine::Time().SetScale(1);
+    UIManager::Instance()->ResumePlay(*this);
 }

@@ -27,9 +27,9 @@ void WifiUi::SetInfo()
 
 void WifiUi::Close()
 {
-    if (engine::Device().Reachability() != engine::Reachability::LocalNetwork)
+    if (!isTrigger || engine::Device().Reachability() != engine::Reachability::LocalNetwork)
         return;
-    engine::Time().SetScale(1);
+    UIManager::Instance()->ResumePlay(*this);
     isTrigger = false;
     Hide();
 }

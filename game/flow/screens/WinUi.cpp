@@ -47,8 +47,11 @@ void WinUi::SetInfo()
 
 void WinUi::Close()
 {
+    // Once: a second tap as the screen fades would start the restart twice.
+    if (!isTrigger)
+        return;
     Hide();
-    engine::Time().SetScale(1);
+    UIManager::Instance()->ResumePlay(*this);
     isTrigger = false;
     RfHolder::Instance()->timeMap->ResetTime();
     After(kRestartDelay, [] { engine::Scenes().LoadScene(kRestartScene); });

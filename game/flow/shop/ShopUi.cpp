@@ -3,6 +3,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/data/Fields.h"
 #include "engine/device/Clock.h"
+#include "game/flow/managers/UIManager.h"
 
 void ShopUi::Describe(engine::Fields<ShopUi>& fields)
 {
@@ -25,7 +26,9 @@ void ShopUi::SetInfo()
 
 void ShopUi::Close()
 {
-    engine::Time().SetScale(1);
+    if (!isTrigger)
+        return;
+    UIManager::Instance()->ResumePlay(*this);
     isTrigger = false;
     Hide();
 }

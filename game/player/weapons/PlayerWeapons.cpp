@@ -97,8 +97,8 @@ bool PlayerWeapons::ShootRoket()
     const auto aim = AimPoint(engine::MainCamera()->Object(), layerMask);
     if (!aim)
         return false;
+    // The rocket sounds its own shot, as every projectile does.
     FireAtBoss(ProjectileType::BazookaBullet, *Player, *hit_point, *aim);
-    AudioManager::Instance()->PlaySfx(SoundName::SfxBazokaShoot);
     return true;
 }
 

@@ -39,6 +39,12 @@ void Boss::SetInfo()
     NavAgent->speed = 0;
     BossAnimator->Move(false);
 
+    // Put back after its death, it stands whole, and its next death blows it up afresh.
+    if (Damageable->IsDie()) {
+        BossAnimator->Restart();
+        efDie->SetActive(false);
+    }
+
     SetPosition(posBoss);
     isFind = false;
     Damageable->SetInfo();

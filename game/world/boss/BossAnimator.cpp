@@ -23,3 +23,9 @@ void BossAnimator::Die()
 {
     animator->SetTrigger(AnimatorParameters::DEAD);
 }
+
+void BossAnimator::Restart()
+{
+    animator->SetEnabled(false);
+    animator->SetEnabled(true);
+}

@@ -15,6 +15,9 @@ public:
     void Move(bool isMove);
     void Die();
 
+    /// Starts the animator afresh, at its first state, whatever it was playing.
+    void Restart();
+
 private:
     engine::Ref<engine::Animator> animator;
 };

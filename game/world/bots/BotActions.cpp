@@ -16,6 +16,12 @@ constexpr float kGroundRayLength = 5;
 constexpr engine::LayerMask kDefaultLayer{1};
 constexpr float kStrikeSeconds = 0.6f;
 
+/// A character that is held, or already dead, is left alone.
+bool IsOutOfPlay(const Player& player)
+{
+    return player.isCannotMove || player.isDie;
+}
+
 } // namespace
 
 BotAction::BotAction(FSMState& owner, Bot& _bot, AIBehaviour& _aiBehaviour)
@@ -43,7 +49,7 @@ void MoveAction::OnUpdate(float /*dt*/)
     }
 
     bot.navAgent->SetDestination(bot.target->Position());
-    if (_player->isCannotMove)
+    if (IsOutOfPlay(*_player))
         return;
 
     bot.navAgent->FindPath(_player->Position(), path);
@@ -64,7 +70,7 @@ void FollowPlayerAction::OnUpdate(float /*dt*/)
 {
     if (glm::distance(bot.Position(), _player->Position()) <= bot.distanceAtk) {
         if (!IsShielded(*_player))
-            aiBehaviour.ChangeState(_player->isCannotMove ? AiState::Idle : AiState::Attack);
+            aiBehaviour.ChangeState(IsOutOfPlay(*_player) ? AiState::Idle : AiState::Attack);
         return;
     }
 

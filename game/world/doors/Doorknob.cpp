@@ -19,12 +19,13 @@ void Doorknob::Describe(engine::Fields<Doorknob>& fields)
 
 void Doorknob::OnTriggerEntered(engine::Collider& other)
 {
-    if (doortype == DoorType::move) {
-        if (!IsCharacter(other))
-            return;
-        engine::TweenLocalPosition(Object(), engine::Axis::Y, valueMove, timeMove);
-    }
+    const bool gives = doortype == DoorType::move;
+    if (gives && !IsCharacter(other))
+        return;
+
     isOpen = true;
+    if (gives)
+        engine::TweenLocalPosition(Object(), engine::Axis::Y, valueMove, timeMove);
     gate->CheckDoor();
 }
 

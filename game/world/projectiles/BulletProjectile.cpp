@@ -43,18 +43,23 @@ void BulletProjectile::OnTriggerEntered(engine::Collider& other)
 {
     if (!isMoving || !(other.HasTag(tagTarget) || other.HasTag("Untagged")))
         return;
-
-    trail->SetActive(false);
-    rig->SetVelocity(engine::Vec3(0));
-    isMoving = false;
-    ef_explode->SetActive(true);
     OnImpact(other);
 }
 
 void BulletProjectile::OnImpact(engine::Collider& other)
 {
-    ReturnAfter(kImpactSeconds);
+    tweener.Kill();
+    Halt();
+    ef_explode->SetActive(true);
     CauseDamage(other);
+    ReturnAfter(kImpactSeconds);
+}
+
+void BulletProjectile::Halt()
+{
+    trail->SetActive(false);
+    rig->SetVelocity(engine::Vec3(0));
+    isMoving = false;
 }
 
 void BulletProjectile::OnDisabled()
@@ -77,6 +82,12 @@ void BazookaProjectile::Describe(engine::Fields<BazookaProjectile>& fields)
 
 void BazookaProjectile::OnImpact(engine::Collider& /*other*/)
 {
+    // Its return to the pool is a delayed call, which this spares: the rocket goes back 10 s after it
+    // was fired.
+    engine::KillTweens(Object());
+    Halt();
+    ef_explode->SetActive(true);
+
     std::vector<engine::Ref<engine::Collider>> targets;
     for (const auto& collider : engine::FindInSphere(Position(), kBlastRadius))
         if (collider->HasTag(tagTarget))

@@ -15,8 +15,11 @@ public:
                  std::string_view _tagTarget) override;
 
 protected:
-    /// Runs once a flight, when the projectile has just been stopped by `other`.
+    /// Runs once a flight, when `other` stops the projectile.
     virtual void OnImpact(engine::Collider& other);
+
+    /// Ends the flight where the projectile is.
+    void Halt();
 
 private:
     void OnTriggerEntered(engine::Collider& other) override;

@@ -14,6 +14,14 @@ public:
     void MoveIn();
     void MoveOut();
 
+private:
+    engine::Ref<engine::RigidBody> _rigidbody;
+    engine::Ref<engine::Collider> _collider; ///< A trigger until the bus arrives.
+    engine::Vec3 start{0};                   ///< A local position, as is `end`.
+    engine::Vec3 end{0};
+    float speed = 0;
+
+public:
     engine::Signal<> acBusIn;       ///< It has arrived.
     engine::Signal<> acBusReadyOut; ///< It has set off with the character.
     engine::Signal<> acBusOut;      ///< It is back at the start.
@@ -23,10 +31,5 @@ private:
     void OnTriggerEntered(engine::Collider& other) override;
     engine::Tween DriveTo(engine::Vec3 place);
 
-    engine::Ref<engine::RigidBody> _rigidbody;
-    engine::Ref<engine::Collider> _collider; ///< A trigger until the bus arrives.
-    engine::Vec3 start{0};                   ///< A local position, as is `end`.
-    engine::Vec3 end{0};
-    float speed = 0;
     bool istrigger = false; ///< The ride has begun.
 };

@@ -20,20 +20,22 @@ void Boom::OnTriggerEntered(engine::Collider& other)
     if (!player)
         return;
 
-    SetExploded(true);
+    staus = true;
+    ef->SetActive(true);
     AudioManager::Instance()->PlaySfx(SoundName::SfxBoom);
+    SetArmed(false);
     BlowUp(*player);
 }
 
 void Boom::Reset()
 {
-    SetExploded(false);
+    staus = false;
+    ef->SetActive(false);
+    SetArmed(true);
 }
 
-void Boom::SetExploded(bool exploded)
+void Boom::SetArmed(bool armed)
 {
-    staus = exploded;
-    ef->SetActive(exploded);
-    meshRenderer->SetEnabled(!exploded);
-    _collider->SetEnabled(!exploded);
+    meshRenderer->SetEnabled(armed);
+    _collider->SetEnabled(armed);
 }

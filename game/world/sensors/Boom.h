@@ -14,7 +14,8 @@ public:
 
 private:
     void OnTriggerEntered(engine::Collider& other) override;
-    void SetExploded(bool exploded);
+    /// The mine is seen, and can be set off.
+    void SetArmed(bool armed);
 
     engine::Ref<engine::SceneObject> ef;
     engine::Ref<engine::Mesh> meshRenderer;

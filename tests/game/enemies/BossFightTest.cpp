@@ -97,6 +97,15 @@ TEST_F(BossFight, IsWonWithTheRocketBazookaInAboutHalfAMinute)
     ExpectVictory();
 }
 
+TEST_F(BossFight, ARocketIsHeardOnceAsItIsFired)
+{
+    Wield(WeaponType::BazookaRoket);
+    RunFrames(2);
+    Tap("RocketButton");
+    EXPECT_EQ(CountInUse<Projectile>(), 1U);
+    EXPECT_EQ(TimesHeard("SfxBazokaShoot"), 1);
+}
+
 TEST_F(BossFight, IsWonSoonerAsTheRobot)
 {
     RunTo({3, 0, 7}, 1.2f);
@@ -159,10 +168,17 @@ TEST_F(BossFight, ADeadBossRisesOnlyAfterAReplayOfItsOwnCheckpoint)
     EXPECT_EQ(Pose(), "Dead");
 
     Replay(0);
+    RunFor(0.5f);
+    EXPECT_EQ(Pose(), "Stand") << "it waits whole for the fight";
+    EXPECT_FALSE(IsShown("Arena/Boss/Blowup"));
     StartFight();
     RunFor(0.5f);
     EXPECT_NE(Pose(), "Dead");
     EXPECT_TRUE(RunUntil([] { return Character().Damageable->HPPercent() < 1; }, 40));
+
+    TheBoss().Damageable->TakeDamage(TheBoss().Damageable->HP);
+    RunFrames(2);
+    EXPECT_EQ(TimesHeard("BossBlowup"), 2);
 }
 
 TEST_F(BossFight, APauseHoldsTheBossButItsBodyStillFollowsTheCharacter)

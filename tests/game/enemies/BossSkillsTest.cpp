@@ -103,15 +103,18 @@ TEST_F(BossWeapons, AShotStopsAtItsFirstHitAndReturnsInItsOwnTime)
         ProjectileType type;
         int damage;
         float returnsAfter;
+        bool endsTweens; ///< Those of its object, such as a spin.
     };
-    for (const auto [type, damage, returnsAfter] :
-         {Case{ProjectileType::GunBullet, 5, 2}, Case{ProjectileType::BazookaBullet, 25, 10}}) {
+    for (const auto [type, damage, returnsAfter, endsTweens] :
+         {Case{ProjectileType::GunBullet, 5, 2, false}, Case{ProjectileType::BazookaBullet, 25, 10, true}}) {
         TheBoss().SetInfo();
-        const Projectile& shot = Fire(type, {0, 3, 24}, {0, 0, 32}, "Boss");
+        Projectile& shot = Fire(type, {0, 3, 24}, {0, 0, 32}, "Boss");
+        const Tween spin = TweenLocalAngles(shot.Object(), {0, 0, 90}, 20);
         RunFor(returnsAfter - 0.2f);
         EXPECT_EQ(Wounds(*TheBoss().Damageable), damage);
         EXPECT_LT(shot.Position().z, 27);
         EXPECT_EQ(CountInUse<Projectile>(), 1u);
+        EXPECT_EQ(spin.IsActive(), !endsTweens);
 
         RunFor(0.4f);
         EXPECT_EQ(CountInUse<Projectile>(), 0u);

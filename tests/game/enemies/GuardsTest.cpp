@@ -118,6 +118,17 @@ TEST_F(Guards, IgnoreACharacterWhoIsHeld)
     EXPECT_EQ(State(), AiState::Move);
 }
 
+TEST_F(Guards, StrikeOnceAndLeaveTheDeadAlone)
+{
+    EnterWard();
+    Drop(kInTheWard);
+    ASSERT_TRUE(AwaitAttack());
+    RunFor(4); // The revive screen holds play from the second second on.
+    ASSERT_TRUE(Character().isDie && IsPaused());
+    EXPECT_EQ(TimesHeard("SfxDieFallen"), 1);
+    EXPECT_EQ(State(), AiState::Move);
+}
+
 TEST_F(Guards, WaitOutTheShieldOfARevive)
 {
     EnterWard();

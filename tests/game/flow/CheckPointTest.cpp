@@ -3,6 +3,7 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Sky.h"
 #include "game/flow/checkpoints/CheckPointController.h"
+#include "game/flow/checkpoints/MapController.h"
 #include "game/flow/scenes/SceneIndex.h"
 #include "game/flow/screens/CheckPointUi.h"
 #include "tests/game/flow/FlowTest.h"
@@ -52,10 +53,16 @@ TEST_F(CheckPointRoad, SentenceTellsTheProgress)
 {
     PlayCourse({{"c_p", 1}});
     auto& screen = Named<CheckPointUi>("CheckPointUi");
-    screen.percent = {0, 12.3f};
-    for (const auto& [sentence, shown] :
-         {std::pair{"(n) done, (100-n) left, (n)!", "12.3% done, 87.7% left, 12.3%!"},
-          std::pair{"Go (on)", "Go (on)"}}) {
+    struct Case {
+        float percent;
+        const char* sentence;
+        const char* shown;
+    };
+    for (const auto& [percent, sentence, shown] :
+         {Case{12.3f, "(n) done, (100-n) left, (n)!", "12.3% done, 87.7% left, 12.3%!"},
+          Case{12.3f, "Go (on)", "Go (on)"}, Case{100.0f / 3, "(n) and (100-n)", "33.33333% and 66.66667%"},
+          Case{40, "(n) and (100-n)", "40% and 60%"}}) {
+        screen.percent = {0, percent};
         screen.sentences = {sentence};
         screen.ShowText();
         EXPECT_EQ(screen.txMessage->Content(), shown);
@@ -86,6 +93,19 @@ TEST_F(CheckPointRoad, ControllerStaysWithinTheCourse)
     EXPECT_TRUE(IsNear(Character().Position(), PlaceOf(0), 0.05f));
     EXPECT_EQ(Profile().checkPoint, 0);
     EXPECT_EQ(engine::Settings().GetInt("c_p"), kLastCheckPoint) << "stepping back saves nothing";
+}
+
+TEST_F(CheckPointRoad, AZoneThatEndsBeforeItStartsIsNeverShown)
+{
+    PlayCourse({{"c_p", 3}}, R"(
+- {name: Backwards}
+- {name: Rest, MapController: {zones: [{zone: Backwards, start_point: 5, end_point: 2}]}}
+)");
+    auto& controller = Named<MapController>("Rest");
+    for (const int checkPoint : {1, 2, 3, 5, 6}) {
+        controller.LoadMap(checkPoint);
+        EXPECT_FALSE(Named("Backwards").IsActive()) << checkPoint;
+    }
 }
 
 TEST_F(CheckPointRoad, VolumesSwitchTheZonesAndTheMusicWithoutSaving)

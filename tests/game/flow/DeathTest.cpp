@@ -64,6 +64,19 @@ TEST_F(DeathRoad, OfferComesAfterTwoSecondsAndDecliningLeadsToTheReplay)
     }
 }
 
+TEST_F(DeathRoad, OneReplayHoweverOftenItsButtonIsTappedAsTheScreenFades)
+{
+    RunIntoTrap("Trap");
+    Tap("ReviveDecline");
+    TakeDiary();
+    Tap("ReplayButton");
+    TapAgainAsItFades("ReplayButton");
+    const auto diary = TakeDiary();
+    EXPECT_THAT(diary, Contains("replay 2").Times(1));
+    EXPECT_THAT(diary, Contains("event replay 2").Times(1));
+    ExpectPlayGoesOnAt(PlaceOf(2));
+}
+
 TEST_F(DeathRoad, ReviveIsOnTheSpotBehindAShield)
 {
     RunIntoTrap("Trap");
@@ -139,8 +152,12 @@ TEST_F(DeathRoad, ScreensOpenedWhileTheHudFadesCanAllBeLeft)
     RunFor(3);
     ASSERT_TRUE(IsOpen("ShopUi") && IsOpen("SettingSoundUi") && IsOpen("ReviveUi"));
 
-    for (const char* button : {"ReviveDecline", "ReplayButton", "SettingsClose", "ShopClose"})
+    // Play waits for the last of them.
+    for (const char* button : {"ReviveDecline", "ReplayButton", "SettingsClose"}) {
         Tap(button);
+        EXPECT_TRUE(IsPaused()) << button;
+    }
+    Tap("ShopClose");
     ExpectPlayGoesOnAt(PlaceOf(2));
 }
 

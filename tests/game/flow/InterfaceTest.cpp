@@ -126,6 +126,7 @@ TEST_F(Interface, OnlyFiveStarsLeadToTheStore)
         EXPECT_TRUE(Named(button + "/Lit").IsActive());
         EXPECT_EQ(Named("FiveStarsButton/Lit").IsActive(), isFive);
         EXPECT_EQ(IsOpen("RatingPanel"), isFive);
+        TapAgainAsItFades(button);
         RunFor(0.6f);
         EXPECT_FALSE(IsOpen("RatingPanel"));
         EXPECT_THAT(log.TakeInfos(), Contains(testing::HasSubstr("ask for a review")).Times(isFive ? 1 : 0));

@@ -82,6 +82,16 @@ TEST_F(Weapons, APickupBringsItsModelItsControlsAndItsView)
     }
 }
 
+TEST_F(Weapons, ASaveMadeAsTheRobotStartsOnFootWithTheSpoon)
+{
+    Play("[]", Holding(WeaponType::Robot));
+    EXPECT_EQ(Character().WeaponType, WeaponType::Spoon);
+    EXPECT_EQ(Profile().weapon, static_cast<int>(WeaponType::Spoon));
+    EXPECT_TRUE(Character().playerTrans->IsActive());
+    EXPECT_TRUE(IsShown("JumpButton") && IsShown("SpoonIcon"));
+    EXPECT_FALSE(IsShown("RobotGunButton"));
+}
+
 TEST_F(Weapons, ARewardVanishesAtOnceButHidesItsRivalOnlyWhenPaidFor)
 {
     Play(R"(
