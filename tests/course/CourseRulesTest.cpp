@@ -3,6 +3,7 @@
 #include "engine/data/AssetLibrary.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/nav/NavArea.h"
+#include "engine/physics/ConvexShape.h"
 #include "engine/physics/Physics.h"
 #include "game/flow/checkpoints/CheckPoint.h"
 #include "game/flow/checkpoints/CheckPointController.h"
@@ -11,12 +12,15 @@
 #include "game/flow/screens/CheckPointUi.h"
 #include "game/player/Damageable.h"
 #include "game/player/Player.h"
+#include "game/world/boss/Boss.h"
 #include "game/world/bots/Bot.h"
 #include "game/world/doors/DoorAuto.h"
 #include "game/world/doors/GateMove.h"
 #include "tests/support/Folders.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Scenery.h"
+#include "tools/pilot/Nearest.h"
+#include "tools/pilot/Route.h"
 
 #include <gmock/gmock.h>
 
@@ -228,6 +232,86 @@ TEST_F(CourseRules, EverythingThatAPlayerCanMeetIsInTheCourse)
                                     "RoomPolice",    "SpawnFireBall",  "TrapCanNotSkip", "TriggerCloseDoor",
                                     "TriggerSoound", "VerticalLadder", "Weapon",         "Wind",
                                     "WoodenTrap",    "Zone6"}));
+}
+
+// The boss falls wherever it stands, and its wreck stays. Felled anywhere on its beat, it must leave the
+// route free from every point of the round that the fight is fought on, on to the bus.
+TEST_F(CourseRules, TheBossFallsClearOfTheWayOn)
+{
+    constexpr float kCharacterRadius = 0.36f;
+    constexpr float kCharacterHeight = 1.6f;
+    constexpr float kMargin = 0.15f;
+    const auto placeOf = [](const Step& step) {
+        return step.target.name.empty() ? step.target.point : Nearest(step.target.name, Vec3(0))->Position();
+    };
+    int fights = 0;
+    for (int span = 0; span < std::ssize(CheckPoints()); ++span) {
+        const auto steps = RouteOf(span);
+        const auto fight = std::ranges::find(steps, Step::Kind::Fight, &Step::kind);
+        if (fight == steps.end())
+            continue;
+        Scenes().Find<MapController>()->LoadMap(span);
+        RunFrames(2);
+        const Ref<SceneObject> foe = Nearest(fight->target.name, fight->along.front());
+        const Ref<Boss> boss = foe ? foe->FindAbove<Boss>() : Ref<Boss>();
+        if (!boss)
+            continue;
+        ++fights;
+        SCOPED_TRACE(fmt::format("span {}", span));
+
+        // The lines walked: round the fight, from anywhere on it to the first place after it, and on.
+        std::vector<std::pair<Vec3, Vec3>> lines;
+        std::vector<Vec3> wayOn;
+        for (auto step = std::next(fight); step != steps.end(); ++step)
+            if (step->kind == Step::Kind::Go || step->kind == Step::Kind::Pass ||
+                step->kind == Step::Kind::Jump)
+                wayOn.push_back(placeOf(*step));
+        ASSERT_FALSE(wayOn.empty());
+        for (std::size_t i = 0; i < fight->along.size(); ++i) {
+            const Vec3 from = fight->along[i];
+            const Vec3 to = fight->along[(i + 1) % fight->along.size()];
+            lines.emplace_back(from, to);
+            for (float part = 0; part < 1; part += 1 / std::max(1.0f, glm::distance(from, to)))
+                lines.emplace_back(glm::mix(from, to, part), wayOn.front());
+        }
+        for (std::size_t i = 0; i + 1 < wayOn.size(); ++i)
+            lines.emplace_back(wayOn[i], wayOn[i + 1]);
+
+        const auto areas = All<NavArea>();
+        const auto beat = std::ranges::find_if(areas, [&](const auto& area) {
+            const Vec3 offset = glm::abs(area->Object().ToLocal(boss->Position()) - area->center);
+            return glm::all(glm::lessThan(offset, area->size / 2.0f));
+        });
+        ASSERT_NE(beat, areas.end()) << "the boss stands on no NavArea";
+        const Extent reach = (*beat)->WorldExtent();
+        boss->Damageable->TakeDamage(boss->Damageable->HP);
+
+        // A sphere at the character's feet and one at its head, each a little fatter than its capsule.
+        const auto isInTheWay = [&](const std::pair<Vec3, Vec3>& line) {
+            const float length = glm::distance(line.first, line.second);
+            for (float walked = 0; walked <= length; walked += 0.2f) {
+                const Vec3 feet = glm::mix(line.first, line.second, walked / std::max(length, 0.01f));
+                for (const float height : {kCharacterRadius, kCharacterHeight - kCharacterRadius})
+                    for (const auto& collider : FindInSphere(feet + kUp * height, kCharacterRadius + kMargin))
+                        if (!collider->isTrigger && collider->Object().IsWithin(boss->Object()))
+                            return true;
+            }
+            return false;
+        };
+        const float radius = (*beat)->agentRadius;
+        for (float x = reach.low.x + radius; x <= reach.high.x - radius; x += 1)
+            for (float z = reach.low.z + radius; z <= reach.high.z - radius; z += 1) {
+                boss->SetPosition({x, boss->Position().y, z});
+                RunFrames(2);
+                const auto blocked = std::ranges::find_if(lines, isInTheWay);
+                if (blocked != lines.end())
+                    ADD_FAILURE() << fmt::format("a wreck at [{:.1f}, {:.1f}] stands in the way from "
+                                                 "[{:.1f}, {:.1f}] to [{:.1f}, {:.1f}]",
+                                                 x, z, blocked->first.x, blocked->first.z, blocked->second.x,
+                                                 blocked->second.z);
+            }
+    }
+    EXPECT_GT(fights, 0);
 }
 
 } // namespace

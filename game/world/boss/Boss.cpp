@@ -3,6 +3,7 @@
 #include "engine/data/Fields.h"
 #include "engine/math/RandomGenerator.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "game/player/Damageable.h"
 #include "game/world/boss/BossAnimator.h"
 #include "game/world/boss/BossSkills.h"
@@ -19,6 +20,7 @@ void Boss::Describe(engine::Fields<Boss>& fields)
     fields.Required("efDie", &Boss::efDie);
     fields.Required("_points", &Boss::_points);
     fields.Required("speedMove", &Boss::speedMove);
+    fields.Required("wreck", &Boss::wreck);
 }
 
 void Boss::OnFirstFrame()
@@ -48,6 +50,7 @@ void Boss::SetInfo()
     SetPosition(posBoss);
     isFind = false;
     Damageable->SetInfo();
+    wreck->SetEnabled(false);
 }
 
 void Boss::OnFindPlayer()
@@ -67,6 +70,7 @@ void Boss::OnDie()
     NavAgent->speed = 0;
     BossAnimator->Die();
     efDie->SetActive(true);
+    wreck->SetEnabled(true);
 }
 
 void Boss::OnTickableUpdated(float dt)

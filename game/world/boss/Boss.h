@@ -4,8 +4,9 @@
 #include "game/world/boss/BossBehaviour.h"
 
 namespace engine {
+class Collider;
 class NavAgent;
-}
+} // namespace engine
 
 class BossAnimator;
 class BossSkills;
@@ -39,6 +40,9 @@ public:
     float speedMove = 0;
     bool isFind = false; ///< The fight is on.
     engine::Vec3 posBoss{0};
+    /// Solid around the heap that the boss falls into, from its death until it is put back. Unlike the
+    /// standing boss's own collider, it stops the camera's ray.
+    engine::Ref<engine::Collider> wreck;
 
 private:
     void OnFirstFrame() override;

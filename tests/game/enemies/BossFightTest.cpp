@@ -1,8 +1,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Mesh.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/physics/Physics.h"
 #include "game/flow/hud/UIHPBoss.h"
 #include "game/player/Damageable.h"
+#include "game/player/camera/CameraCollider.h"
 #include "game/world/boss/BossSkills.h"
 #include "game/world/boss/WarningBase.h"
 #include "game/world/projectiles/Projectile.h"
@@ -174,6 +177,9 @@ TEST_F(BossFight, ADeadBossRisesOnlyAfterAReplayOfItsOwnCheckpoint)
     StartFight();
     RunFor(0.5f);
     EXPECT_NE(Pose(), "Dead");
+    const Vec3 beside = TheBoss().Position() + Vec3(-5, 1.8f, 0);
+    EXPECT_FALSE(CastRay(beside, {1, 0, 0}, 10, Named<CameraCollider>("CameraRig")._layerMask))
+        << "the wreck still stands around the risen boss";
     EXPECT_TRUE(RunUntil([] { return Character().Damageable->HPPercent() < 1; }, 40));
 
     TheBoss().Damageable->TakeDamage(TheBoss().Damageable->HP);
@@ -222,6 +228,38 @@ TEST_F(BossFight, AShieldedCharacterOutlastsALongFightThatReusesItsShots)
     TheBoss().Damageable->TakeDamage(TheBoss().Damageable->HP);
     RunFor(2);
     ExpectVictory();
+}
+
+// The camera's ray passes the standing boss, so only the wreck's own wall keeps the camera out of the heap.
+TEST_F(BossFight, NeitherTheCharacterNorTheCameraGetsIntoTheWreck)
+{
+    StartFight();
+    Drop(TheBoss().Position() - Vec3(0, 0, 2.5f));
+    TheBoss().Damageable->TakeDamage(TheBoss().Damageable->HP);
+    RunFor(3);
+    const Vec3 wreck = TheBoss().Position();
+    const auto heap = Named("Arena/Boss/Model").FindAllBelow<Mesh>();
+    const auto isClear = [&](Vec3 point) {
+        return std::ranges::none_of(
+            heap, [&](const auto& part) { return part->WorldBounds().DistanceTo(point) == 0; });
+    };
+    EXPECT_TRUE(isClear(Character().pointLookAt->Position())) << "a character beside the boss as it fell";
+
+    for (int side = 0; side < 8; ++side) {
+        SCOPED_TRACE(side);
+        const float angle = glm::radians(45.0f * static_cast<float>(side));
+        const Vec3 out(std::sin(angle), 0, std::cos(angle));
+        Drop(wreck + out * 6.0f);
+        // Backing into the heap while looking away from it puts the camera between the two.
+        for (int frame = 0; frame < 150; ++frame) {
+            hands.Steer(-out);
+            hands.Aim(out - kUp * 0.3f);
+            RunFrames(1);
+        }
+        hands.LiftAll();
+        EXPECT_TRUE(isClear(Character().pointLookAt->Position()));
+        EXPECT_TRUE(isClear(MainCamera()->Position()));
+    }
 }
 
 } // namespace
