@@ -34,6 +34,7 @@
 #include "game/world/rooms/Kitchen.h"
 #include "game/world/rooms/RoomPolice.h"
 #include "game/world/scenery/GenerateNavMesh.h"
+#include "game/world/scenery/Hint.h"
 #include "game/world/scenery/LightDistance.h"
 #include "game/world/sensors/Boom.h"
 #include "game/world/sensors/Box.h"
@@ -86,6 +87,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types)
     types.AddComponent<tarnvault::AnimLava>("AnimLava");
 
     types.AddComponent<GenerateNavMesh>("GenerateNavMesh");
+    types.AddComponent<Hint>("Hint");
     types.AddComponent<LightDistance>("LightDistance");
 
     types.AddComponent<RoomPolice>("RoomPolice");
