@@ -33,6 +33,7 @@
 #include "game/world/rooms/Hellicorp.h"
 #include "game/world/rooms/Kitchen.h"
 #include "game/world/rooms/RoomPolice.h"
+#include "game/world/scenery/ClearOfCharacter.h"
 #include "game/world/scenery/GenerateNavMesh.h"
 #include "game/world/scenery/Hint.h"
 #include "game/world/scenery/LightDistance.h"
@@ -87,6 +88,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types)
     types.AddComponent<tarnvault::AnimLava>("AnimLava");
 
     types.AddComponent<GenerateNavMesh>("GenerateNavMesh");
+    types.AddComponent<ClearOfCharacter>("ClearOfCharacter");
     types.AddComponent<Hint>("Hint");
     types.AddComponent<LightDistance>("LightDistance");
 
