@@ -30,8 +30,9 @@ constexpr float kCrowdingHeight = 0.2f;
 constexpr float kOverbearingHeight = 0.32f;
 
 /// What a canvas that keeps in view leaves free at the screen's edges and round the controls, as a part of
-/// the screen's height.
+/// the screen's height, and how far it may be moved, as a part of its own size.
 constexpr float kViewInset = 0.02f;
+constexpr float kFurthestMove = 0.5f;
 
 /// Graphics may hang over their canvas's rectangle, and it is seen at a slant in the screen's corners.
 constexpr float kViewMargin = 2;
@@ -113,7 +114,8 @@ bool Overlap(const Rect& a, const Rect& b)
 }
 
 /// The least move, in pixels, that takes `rect` wholly into `screen` and off each of `controls` in turn.
-/// Nothing when its middle is off the screen.
+/// Nothing when its middle is off the screen, or when it would have to go further than half its size, and
+/// so would seem to leave what it belongs to.
 std::optional<Vec2> MoveIntoView(Rect rect, const Rect& screen, std::span<const Rect> controls)
 {
     if (!screen.Contains(rect.Centre()))
@@ -142,7 +144,10 @@ std::optional<Vec2> MoveIntoView(Rect rect, const Rect& screen, std::span<const 
         }
         rect = best.value_or(rect);
     }
-    return rect.Centre() - start.Centre();
+    const Vec2 move = rect.Centre() - start.Centre();
+    if (glm::length(move) > kFurthestMove * std::max(start.Size().x, start.Size().y))
+        return std::nullopt;
+    return move;
 }
 
 } // namespace

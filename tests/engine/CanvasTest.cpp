@@ -153,8 +153,8 @@ TEST_F(Canvases, ThoseThatKeepInViewAreDrawnWhollyOnTheScreenAndOffItsControls)
         return bounds;
     };
 
-    // Where the stick is, half off the left edge, and half over the top edge.
-    for (const Vec3& at : {Vec3(-3.3f, -1.9f, 6), Vec3(-5.9f, 0, 6), Vec3(0, 3.2f, 6)}) {
+    // A little over the left edge, over the stick's top and over the top edge: it is moved clear.
+    for (const Vec3& at : {Vec3(-5.2f, 0, 6), Vec3(-3.75f, 0.26f, 6), Vec3(0, 3.3f, 6)}) {
         Named("Bubble").SetPosition(at);
         const Rect bubble = drawn();
         EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max)) << at.x << ", " << at.y;
@@ -163,7 +163,10 @@ TEST_F(Canvases, ThoseThatKeepInViewAreDrawnWhollyOnTheScreenAndOffItsControls)
             << at.x << ", " << at.y;
     }
 
-    // Its middle off the screen: it is not drawn at all.
+    // Right on the stick, it would have to go too far from where it belongs, and with its middle off the
+    // screen it is out of view: either way it is not drawn at all.
+    Named("Bubble").SetPosition({-3.75f, -1.5f, 6});
+    EXPECT_TRUE(PaintCanvases().inWorld.empty());
     Named("Bubble").SetPosition({-8, 0, 6});
     EXPECT_TRUE(PaintCanvases().inWorld.empty());
 }
