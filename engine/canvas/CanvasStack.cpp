@@ -114,8 +114,8 @@ bool Overlap(const Rect& a, const Rect& b)
 }
 
 /// The least move, in pixels, that takes `rect` wholly into `screen` and off each of `controls` in turn.
-/// Nothing when its middle is off the screen, or when it would have to go further than half its size, and
-/// so would seem to leave what it belongs to.
+/// Nothing when its middle is off the screen, when no such move clears it, or when it would have to go
+/// further than half its size, and so would seem to leave what it belongs to.
 std::optional<Vec2> MoveIntoView(Rect rect, const Rect& screen, std::span<const Rect> controls)
 {
     if (!screen.Contains(rect.Centre()))
@@ -145,7 +145,10 @@ std::optional<Vec2> MoveIntoView(Rect rect, const Rect& screen, std::span<const 
         rect = best.value_or(rect);
     }
     const Vec2 move = rect.Centre() - start.Centre();
-    if (glm::length(move) > kFurthestMove * std::max(start.Size().x, start.Size().y))
+    const bool isClear = clamped(rect) == rect && std::ranges::none_of(controls, [&](const Rect& control) {
+                             return Overlap(rect, control);
+                         });
+    if (!isClear || glm::length(move) > kFurthestMove * std::max(start.Size().x, start.Size().y))
         return std::nullopt;
     return move;
 }
