@@ -12,6 +12,7 @@ void Canvas::Describe(Fields<Canvas>& fields)
 {
     fields.Optional("sortingOrder", &Canvas::sortingOrder);
     fields.Optional("inWorld", &Canvas::inWorld);
+    fields.Optional("keepsInView", &Canvas::keepsInView);
     fields.Optional("isOverlay", &Canvas::isOverlay);
 }
 

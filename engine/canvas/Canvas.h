@@ -15,6 +15,12 @@ public:
     /// Stands in the 3D scene, to be seen looking along its forward axis, and takes no pointers.
     bool inWorld = false;
 
+    /// In the world, is drawn moved as little as needed to lie wholly on the screen and clear of the controls
+    /// of the screen's canvases, as words that go with something, like a speech bubble, should. While its
+    /// middle is off the screen, or it cannot be cleared so, or only by moving more than half its size, it is
+    /// not drawn.
+    bool keepsInView = false;
+
     /// Belongs to the system, not the game: only overlays take pointers in the background.
     bool isOverlay = false;
 

@@ -2,13 +2,17 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Joystick.h"
 #include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Screen.h"
+#include "engine/device/Application.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <tuple>
 
 namespace engine {
@@ -20,6 +24,15 @@ constexpr float kPressedDimming = 0.14f;
 // Between these two parts of the screen's height, a canvas in the world fades in.
 constexpr float kInvisibleSpan = 0.02f;
 constexpr float kLegibleSpan = 0.04f;
+
+// And between these, as the camera comes close, its height fades it out again, before it hides the view.
+constexpr float kCrowdingHeight = 0.2f;
+constexpr float kOverbearingHeight = 0.32f;
+
+/// What a canvas that keeps in view leaves free at the screen's edges and round the controls, as a part of
+/// the screen's height, and how far it may be moved, as a part of its own size.
+constexpr float kViewInset = 0.02f;
+constexpr float kFurthestMove = 0.5f;
 
 /// Graphics may hang over their canvas's rectangle, and it is seen at a slant in the screen's corners.
 constexpr float kViewMargin = 2;
@@ -76,7 +89,68 @@ float Visibility(const Canvas& canvas, const Camera& camera)
     const Vec2 view = camera.HalfSizeAt(std::max(seen.z, camera.nearClip));
     if (seen.z < -reach || glm::any(glm::greaterThan(glm::abs(Vec2(seen)), view + reach)))
         return 0;
-    return glm::smoothstep(kInvisibleSpan, kLegibleSpan, span / (2 * view.y));
+    const float legibility = glm::smoothstep(kInvisibleSpan, kLegibleSpan, span / (2 * view.y));
+    if (!hasSize)
+        return legibility;
+    const float height = transform->SizeDelta().y * object.Scale().y;
+    return legibility * (1 - glm::smoothstep(kCrowdingHeight, kOverbearingHeight, height / (2 * view.y)));
+}
+
+/// The pixels that the rectangle of a canvas in the world covers on the screen.
+Rect ScreenRectIn(const Camera& camera, SceneObject& canvas)
+{
+    const Rect rect = LayOut(canvas);
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& fraction : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec2 point(camera.WorldToScreen(canvas.ToWorld({rect.At(fraction), 0})));
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+    return bounds;
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// The least move, in pixels, that takes `rect` wholly into `screen` and off each of `controls` in turn.
+/// Nothing when its middle is off the screen, when no such move clears it, or when it would have to go
+/// further than half its size, and so would seem to leave what it belongs to.
+std::optional<Vec2> MoveIntoView(Rect rect, const Rect& screen, std::span<const Rect> controls)
+{
+    if (!screen.Contains(rect.Centre()))
+        return std::nullopt;
+    const auto clamped = [&](Rect placed) {
+        const Vec2 low = glm::max(screen.min - placed.min, Vec2(0));
+        const Vec2 high = glm::min(screen.max - placed.max, Vec2(0));
+        return placed.Shifted(low + high);
+    };
+    const Rect start = rect;
+    rect = clamped(rect);
+    for (const Rect& control : controls) {
+        if (!Overlap(rect, control))
+            continue;
+        // Of the four ways out, the shortest that stays on the screen, or else the shortest.
+        const Vec2 ways[]{{control.max.x - rect.min.x, 0},
+                          {control.min.x - rect.max.x, 0},
+                          {0, control.max.y - rect.min.y},
+                          {0, control.min.y - rect.max.y}};
+        std::optional<Rect> best;
+        for (const Vec2& way : ways) {
+            const Rect moved = rect.Shifted(way);
+            const bool fits = clamped(moved) == moved;
+            if (fits && (!best || glm::length(way) < glm::length(best->Centre() - rect.Centre())))
+                best = moved;
+        }
+        rect = best.value_or(rect);
+    }
+    const Vec2 move = rect.Centre() - start.Centre();
+    const bool isClear = clamped(rect) == rect && std::ranges::none_of(controls, [&](const Rect& control) {
+                             return Overlap(rect, control);
+                         });
+    if (!isClear || glm::length(move) > kFurthestMove * std::max(start.Size().x, start.Size().y))
+        return std::nullopt;
+    return move;
 }
 
 } // namespace
@@ -102,15 +176,49 @@ std::span<const CanvasItem> CanvasStack::Items()
 
 std::span<const CanvasItem> CanvasStack::ItemsSeenBy(const Camera& camera)
 {
+    const bool anyKeepsInView = std::ranges::any_of(canvases, [](const Canvas* canvas) {
+        return canvas->inWorld && canvas->keepsInView && canvas->IsRunning();
+    });
+    if (anyKeepsInView)
+        FindControls();
+
     items.clear();
     for (Canvas* canvas : canvases) {
-        const float visibility = canvas->inWorld ? Visibility(*canvas, camera) : 0;
-        if (visibility > 0 && !canvas->Outer())
+        float visibility = canvas->inWorld ? Visibility(*canvas, camera) : 0;
+        if (visibility <= 0 || canvas->Outer())
+            continue;
+        Vec3 shift(0);
+        if (canvas->keepsInView) {
+            const float inset = kViewInset * Device().ScreenSize().y;
+            const Rect screen = Rect{Vec2(0), Device().ScreenSize()}.Grown(-inset);
+            const std::optional<Vec2> move =
+                MoveIntoView(ScreenRectIn(camera, canvas->Object()), screen, controls);
+            const SceneObject& lens = camera.Object();
+            const float depth = glm::dot(canvas->Position() - lens.Position(), lens.Forward());
+            const float worldPerPixel = 2 * camera.HalfSizeAt(std::max(depth, camera.nearClip)).y /
+                                        std::max(Device().ScreenSize().y, 1.0f);
+            visibility *= move ? 1 : 0;
+            if (move)
+                shift = (lens.Right() * move->x + lens.Up() * move->y) * worldPerPixel;
+        }
+        if (visibility > 0)
             Visit(canvas->Object(), {.rect = RectAround(*canvas),
                                      .distance = glm::distance(canvas->Position(), camera.Position()),
-                                     .alpha = visibility});
+                                     .alpha = visibility,
+                                     .shift = shift});
     }
     return Sorted();
+}
+
+void CanvasStack::FindControls()
+{
+    controls.clear();
+    const float inset = kViewInset * Device().ScreenSize().y;
+    for (const CanvasItem& item : Items()) {
+        const bool isControl = FindRunning<Button>(*item.object) || FindRunning<Joystick>(*item.object);
+        if (isControl && item.takesPointers && item.alpha > 0)
+            controls.push_back(ScreenRectOf(*item.object).Grown(inset));
+    }
 }
 
 std::span<const CanvasItem> CanvasStack::Sorted()

@@ -40,15 +40,19 @@ public:
     std::span<const CanvasItem> Items();
 
     /// The same for the canvases in the world that `camera` sees, the farthest first. One that is too
-    /// small to make out fades away.
+    /// small to make out fades away, as does one so close that it would fill much of the view.
     std::span<const CanvasItem> ItemsSeenBy(const Camera& camera);
 
 private:
     void Visit(SceneObject& object, CanvasItem item);
     std::span<const CanvasItem> Sorted();
 
+    /// The pixels that the buttons and sticks of the screen's canvases take, with room round them.
+    void FindControls();
+
     std::vector<Canvas*> canvases; ///< In order of creation.
     std::vector<CanvasItem> items;
+    std::vector<Rect> controls;
 };
 
 } // namespace engine

@@ -33,7 +33,9 @@
 #include "game/world/rooms/Hellicorp.h"
 #include "game/world/rooms/Kitchen.h"
 #include "game/world/rooms/RoomPolice.h"
+#include "game/world/scenery/ClearOfCharacter.h"
 #include "game/world/scenery/GenerateNavMesh.h"
+#include "game/world/scenery/Hint.h"
 #include "game/world/scenery/LightDistance.h"
 #include "game/world/sensors/Boom.h"
 #include "game/world/sensors/Box.h"
@@ -86,6 +88,8 @@ void RegisterWorldTypes(engine::TypeRegistry& types)
     types.AddComponent<tarnvault::AnimLava>("AnimLava");
 
     types.AddComponent<GenerateNavMesh>("GenerateNavMesh");
+    types.AddComponent<ClearOfCharacter>("ClearOfCharacter");
+    types.AddComponent<Hint>("Hint");
     types.AddComponent<LightDistance>("LightDistance");
 
     types.AddComponent<RoomPolice>("RoomPolice");

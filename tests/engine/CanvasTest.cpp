@@ -8,6 +8,7 @@
 #include "engine/canvas/UiImage.h"
 #include "engine/data/AssetLibrary.h"
 #include "engine/device/Application.h"
+#include "engine/graphics/Camera.h"
 #include "tests/support/EngineTest.h"
 
 #include <set>
@@ -117,15 +118,57 @@ TEST_F(Canvases, GraphicsArePaintedBySortingOrderThenSceneOrderAndFadedByEveryGr
 
 TEST_F(Canvases, ThoseInTheWorldArePaintedFarFirstAndOnlyIfTheyCanBeMadeOut)
 {
-    const char* const sign = "size: 0.01, Canvas: {inWorld: true}, RectTransform: {size: 200}, UiImage: {}";
+    // One metre square: a speck at 300, and so close at 1.5 that it would hide half the view.
+    const char* const sign = "size: 0.01, Canvas: {inWorld: true}, RectTransform: {size: 100}, UiImage: {}";
     Place("- {Camera: {}}");
-    for (const char* at : {"0, 0, 5", "0, 0, 20", "0, 0, 10", "0, 0, -10", "0, 90, 10", "0, 0, 300"})
+    for (const char* at :
+         {"0, 0, 5", "0, 0, 20", "0, 0, 10", "0, 0, -10", "0, 90, 10", "0, 0, 300", "0, 0, 1.5"})
         Place(fmt::format("- {{at: [{}], children: [{{{}}}]}}", at, sign));
     std::vector<float> depths;
     const auto& vertices = PaintCanvases().inWorld;
     for (std::size_t i = 0; i < vertices.size(); i += 6)
         depths.push_back(vertices[i].position.z);
     EXPECT_EQ(depths, (std::vector<float>{20, 10, 5}));
+}
+
+TEST_F(Canvases, ThoseThatKeepInViewAreDrawnWhollyOnTheScreenAndOffItsControls)
+{
+    Place(R"(
+- {Camera: {}}
+- Canvas: {}
+  Raycaster: {}
+  children:
+    - {name: Stick, RectTransform: {anchor: bottomLeft, at: [250, 200], size: 300}, UiImage: {}, Button: {}}
+- {name: Bubble, size: 0.01, Canvas: {inWorld: true, keepsInView: true}, RectTransform: {size: [300, 110]}, UiImage: {}}
+)");
+    const Camera& camera = *ShownCamera();
+    const Rect screen{Vec2(0), Device().ScreenSize()};
+    const Rect stick = ScreenRectOf(Named("Stick"));
+    const auto drawn = [&] {
+        Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
+        for (const auto& vertex : PaintCanvases().inWorld) {
+            const Vec2 pixel(camera.WorldToScreen(vertex.position));
+            bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
+        }
+        return bounds;
+    };
+
+    // A little over the left edge, over the stick's top and over the top edge: it is moved clear.
+    for (const Vec3& at : {Vec3(-5.2f, 0, 6), Vec3(-3.75f, 0.26f, 6), Vec3(0, 3.3f, 6)}) {
+        Named("Bubble").SetPosition(at);
+        const Rect bubble = drawn();
+        EXPECT_TRUE(screen.Contains(bubble.min) && screen.Contains(bubble.max)) << at.x << ", " << at.y;
+        EXPECT_TRUE(bubble.max.x <= stick.min.x || bubble.min.x >= stick.max.x ||
+                    bubble.max.y <= stick.min.y || bubble.min.y >= stick.max.y)
+            << at.x << ", " << at.y;
+    }
+
+    // Right on the stick, it would have to go too far from where it belongs, and with its middle off the
+    // screen it is out of view: either way it is not drawn at all.
+    Named("Bubble").SetPosition({-3.75f, -1.5f, 6});
+    EXPECT_TRUE(PaintCanvases().inWorld.empty());
+    Named("Bubble").SetPosition({-8, 0, 6});
+    EXPECT_TRUE(PaintCanvases().inWorld.empty());
 }
 
 TEST_F(Canvases, AStockedAtlasHasNothingLeftToPaintWhenAHiddenScreenOpens)

@@ -60,7 +60,7 @@ TEST_F(SmallWindow, WallsHideACanvasInTheWorld)
 {
     Place(R"(
 - {Camera: {}}
-- {at: [0, 0, 5], size: 0.01, Canvas: {inWorld: true}, RectTransform: {size: 200}, UiImage: {color: "#ff00ff"}}
+- {at: [0, 0, 5], size: 0.01, Canvas: {inWorld: true}, RectTransform: {size: 110}, UiImage: {color: "#ff00ff"}}
 - {at: [1, 0, 3], size: [2, 2, 0.1], Mesh: {}}
 )");
     const Image picture = display.Photograph();

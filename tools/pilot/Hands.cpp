@@ -74,12 +74,17 @@ void Hands::Steer(Vec3 direction)
     input.MoveFinger(kStickFinger, home + tilt / std::max(glm::length(tilt), 1.0f) * stick.ReachOnScreen());
 }
 
-void Hands::Aim(Vec3 direction)
+Vec3 Hands::Aim(Vec3 direction)
+{
+    Drag(glm::clamp(TurnTowards(direction) * kAimGain, -kMostDegreesAFrame, kMostDegreesAFrame) /
+         FollowPlayer::Instance()->speedRotate);
+    return direction;
+}
+
+Vec2 Hands::TurnTowards(Vec3 direction)
 {
     const Vec3 error = ToEuler(RotationFacing(direction)) - MainCamera()->Object().Angles();
-    const Vec2 degrees = Vec2(SignedAngle(error.y), -SignedAngle(error.x)) * kAimGain;
-    Drag(glm::clamp(degrees, -kMostDegreesAFrame, kMostDegreesAFrame) /
-         FollowPlayer::Instance()->speedRotate);
+    return {SignedAngle(error.y), -SignedAngle(error.x)};
 }
 
 void Hands::Drag(Vec2 pixels)
@@ -98,11 +103,16 @@ void Hands::Drag(Vec2 pixels)
     }
 }
 
+void Hands::LiftCamera()
+{
+    if (std::exchange(onCamera, std::nullopt))
+        The<Input>().LiftFinger(kCameraFinger);
+}
+
 void Hands::LiftAll()
 {
     LetGo();
     if (std::exchange(isOnStick, false))
         The<Input>().LiftFinger(kStickFinger);
-    if (std::exchange(onCamera, std::nullopt))
-        The<Input>().LiftFinger(kCameraFinger);
+    LiftCamera();
 }

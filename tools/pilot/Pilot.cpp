@@ -7,7 +7,11 @@
 #include "game/flow/managers/GameManager.h"
 #include "game/flow/managers/RfHolder.h"
 #include "game/player/Player.h"
+#include "tools/pilot/Newcomer.h"
 #include "tools/pilot/Session.h"
+
+#include <algorithm>
+#include <ranges>
 
 using namespace engine;
 
@@ -25,7 +29,12 @@ const Player& Character()
 
 } // namespace
 
-Pilot::Pilot(Session& session, FlightPlan plan) : session(session), plan(std::move(plan)) {}
+Pilot::Pilot(Session& session, FlightPlan plan)
+    : session(session), plan(std::move(plan)),
+      hands(this->plan.newcomer ? std::make_unique<Newcomer>(*this->plan.newcomer)
+                                : std::make_unique<Hands>())
+{
+}
 
 void Pilot::Fly()
 {
@@ -43,7 +52,7 @@ void Pilot::Fly()
             span = interruption.nextSpan;
         }
     }
-    hands.LiftAll();
+    hands->LiftAll();
     if (session.HasWon())
         AwaitAny({&playAgain});
     if (plan.restarts)
@@ -53,6 +62,8 @@ void Pilot::Fly()
 void Pilot::FlySpan()
 {
     framesInSpan = 0;
+    ++attempts[span];
+    session.Note("attempts_max", std::ranges::max(attempts | std::views::values));
     Take({.kind = Step::Kind::Wait, .seconds = 0.5f, .origin = "the span's start"});
     Follow(RouteOf(span));
 
@@ -78,6 +89,7 @@ void Pilot::Frame()
 {
     if (++framesInStep > kMostFramesInAStep)
         GiveUp("the step never ends");
+    hands->BeforeFrame();
     session.Frame();
     if (framesInSpan++ % kFramesBetweenPictures == 25 && !Time().IsPaused())
         PhotographOnce(fmt::format("span-{:02}-{:02}", span, framesInSpan / kFramesBetweenPictures));
@@ -128,7 +140,7 @@ void Pilot::AnswerDeath()
 
 Control& Pilot::AwaitAny(std::initializer_list<Control*> controls)
 {
-    hands.LiftAll();
+    hands->LiftAll();
     for (int frames = 0; frames < kMostFramesForAScreen; ++frames) {
         session.Frame();
         SitOutAdvertisement();
@@ -160,7 +172,7 @@ void Pilot::SitOutAdvertisement()
             GiveUp("an advertisement will not close");
         if (frames == 30)
             PhotographOnce("screen-advertisement");
-        hands.LiftAll();
+        hands->LiftAll();
         CloseAdvertisementWhenOver();
         session.Frame();
     }

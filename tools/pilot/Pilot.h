@@ -4,6 +4,8 @@
 #include "tools/pilot/Hands.h"
 #include "tools/pilot/Route.h"
 
+#include <map>
+#include <memory>
 #include <set>
 
 class Session;
@@ -13,6 +15,7 @@ struct FlightPlan {
     std::optional<Answer> peril;   ///< Dies once on purpose, where the route first shows how, and answers so.
     std::set<std::string> choices; ///< Selects among the route's alternatives.
     bool restarts = false;         ///< Goes on from the win screen to the start of the next play-through.
+    std::optional<std::uint64_t> newcomer; ///< Plays with a first-time player's hands, from this seed.
 };
 
 /// The pilot got no further. The message says where.
@@ -46,7 +49,8 @@ private:
     void Fire();
     void Perish(const Step& step);
 
-    /// Steers towards `point` and gives the level distance that is left.
+    /// Steers towards `point` and gives the level distance that is left, from where the character will be
+    /// once the hands have done it.
     float HeadFor(engine::Vec3 point);
     void Idle();
 
@@ -62,7 +66,8 @@ private:
 
     Session& session;
     FlightPlan plan;
-    Hands hands;
+    std::unique_ptr<Hands> hands;
+    std::map<int, int> attempts; ///< At each span.
     int span = 0;
     int framesInSpan = 0;
     int framesInStep = 0;

@@ -78,7 +78,7 @@ void Pilot::Take(const Step& step)
     using enum Step::Kind;
     switch (step.kind) {
     case Jump:
-        Hands::Tap(jump.Object());
+        hands->Press(jump.Object());
         Frame();
         [[fallthrough]];
     case Go: return Pilot::Go(step.target, step.within.value_or(kArrivalDistance), true);
@@ -100,15 +100,15 @@ void Pilot::Take(const Step& step)
 float Pilot::HeadFor(Vec3 point)
 {
     // Slowing over the last stride stops the character on the spot instead of around it.
-    const Vec3 offset = Flat(point - Character().Position());
+    const Vec3 offset = Flat(point - Character().Position() - hands->StillToCome(Character().speed));
     const float stride = 2 * Character().speed * Session::kFrameTime;
-    hands.Steer(offset / std::max(glm::length(offset), stride));
+    hands->Steer(offset / std::max(glm::length(offset), stride));
     return glm::length(offset);
 }
 
 void Pilot::Idle()
 {
-    hands.Steer(Vec3(0));
+    hands->Steer(Vec3(0));
     Frame();
 }
 
@@ -120,7 +120,7 @@ void Pilot::Go(const Target& target, float within, bool lands)
         if (distance < within && (!lands || (Character().isGrounded && std::abs(offset.y) < 1.5f)))
             return;
         if (distance > 2.5f)
-            hands.Aim(Normalized(Flat(offset)) - kUp * kLookDownSlope);
+            hands->Aim(Normalized(Flat(offset)) - kUp * kLookDownSlope);
     }
 }
 
@@ -137,7 +137,7 @@ void Pilot::AwaitArrival(const Step& step, bool mustArriveAnew)
         const bool isThere =
             object && glm::distance(object->Position(), step.at) < step.within.value_or(kArrivalDistance);
         if (isThere && !wasThere)
-            return;
+            return Take({.kind = Step::Kind::Wait, .seconds = hands->Hesitation(), .origin = step.origin});
         wasThere = isThere;
     }
 }
@@ -149,24 +149,23 @@ void Pilot::Fight(const Step& step)
         if (HeadFor(step.along[next]) < kPassingDistance)
             next = (next + 1) % step.along.size();
         const SceneObject& camera = MainCamera()->Object();
-        const Vec3 toFoe = Normalized(foe.Position() - camera.Position());
-        hands.Aim(toFoe);
-        if (glm::dot(toFoe, camera.Forward()) > kOnTargetCosine)
+        const Vec3 aimed = hands->Aim(Normalized(foe.Position() - camera.Position()));
+        if (glm::dot(aimed, camera.Forward()) > kOnTargetCosine)
             Fire();
     }
-    hands.LetGo();
+    hands->LetGo();
 }
 
 void Pilot::Fire()
 {
     constexpr int kFramesBetweenTaps = 20;
     if (robotGun.Object().IsActive())
-        hands.Hold(robotGun.Object());
+        hands->Hold(robotGun.Object());
     if (framesInStep % kFramesBetweenTaps != 0)
         return;
     for (Control* button : {&rocket, &robotRocket, &fruit})
         if (button->Object().IsActive() && (button != &fruit || Character().bulletCount > 0))
-            Hands::Tap(button->Object());
+            hands->Press(button->Object());
 }
 
 void Pilot::Perish(const Step& step)

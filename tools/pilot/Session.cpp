@@ -145,6 +145,15 @@ void Session::Photograph(const std::string& name)
     display->Photograph().SavePng(fmt::format("{}/{}.png", options.shotFolder, name));
 }
 
+void Session::Note(const std::string& name, int value)
+{
+    const auto noted = std::ranges::find(notes, name, &std::pair<std::string, int>::first);
+    if (noted != notes.end())
+        noted->second = value;
+    else
+        notes.emplace_back(name, value);
+}
+
 int Session::RewardedAdsWatched() const
 {
     return The<sdk::LocalServices>().Ads().RewardedWatched();
@@ -164,6 +173,8 @@ std::string Session::Report() const
     };
     if (options.drawsEveryFrame)
         report["frame_ms"] = Summary(frameTimes);
+    for (const auto& [name, value] : notes)
+        report[name] = value;
     report["peak_rss_mb"] = PeakMemoryInMegabytes();
     return report.dump();
 }

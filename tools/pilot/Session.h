@@ -40,6 +40,9 @@ public:
     /// The measurements as one line of JSON.
     std::string Report() const;
 
+    /// Adds a figure to the report, or changes it.
+    void Note(const std::string& name, int value);
+
     App& TheApp() { return app; }
     int FrameCount() const { return frameCount; }
     int Deaths() const { return deaths; }
@@ -64,6 +67,7 @@ private:
     std::vector<float> simulationTimes; ///< In milliseconds, as is the next.
     std::vector<float> frameTimes;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> timesFile{nullptr, std::fclose};
+    std::vector<std::pair<std::string, int>> notes;
     std::uint64_t stateHash = 0xcbf29ce484222325;
     int frameCount = 0;
     int deaths = 0;

@@ -51,6 +51,9 @@ void AddPlayOptions(CLI::App& command, FlightPlan& plan)
             "Die once on purpose, and answer so")
         ->check(CLI::IsMember(answers));
     command.add_option("--choose", plan.choices, "Take this alternative of the route");
+    command.add_flag_callback(
+        "--newcomer", [&plan] { plan.newcomer = 0; },
+        "Play as someone new to the game: late, a little off, and slow to look round (with --seed)");
 }
 
 void AddLookOptions(CLI::App& command, LookOptions& look, SessionOptions& options)
@@ -105,6 +108,8 @@ try {
     std::optional<ScratchFolder> scratch;
     if (options.app.dataFolder.empty())
         options.app.dataFolder = scratch.emplace().path;
+    if (plan.newcomer)
+        plan.newcomer = options.app.seed;
     lookOptions.isInGame = options.from.has_value();
     options.app.startsGame = !look || lookOptions.isInGame || lookOptions.scene;
 

@@ -50,6 +50,20 @@ const Peril kPerils[] = {
 INSTANTIATE_TEST_SUITE_P(Hazards, DeadlyThings, testing::ValuesIn(kPerils),
                          [](const auto& row) { return row.param.name; });
 
+// As it lies in the washroom, raised with the floor's thickness: the water kills, and the rim beside it does
+// not.
+TEST_F(Hazards, LiveWireKillsOnlyInItsWater)
+{
+    Enter("{template: LivePuddle, at: [0, 0, 10], size: [2, 1.6, 1]}");
+    for (const float z : {10 - 0.98f, 10 + 0.98f}) {
+        Drop({2, 0, z});
+        RunFor(2);
+        EXPECT_FALSE(Character().isDie) << "standing on the rim at z " << z;
+    }
+    Drop({2, 0, 10 + 0.6f});
+    EXPECT_TRUE(RunUntil([] { return Character().isDie; }, 2));
+}
+
 TEST_F(Hazards, RestingTrapsCanBeRunThrough)
 {
     Enter("{template: SpikeTrap, at: [0, 0, 6]}, {template: Crusher, at: [0, 0, 9]}");

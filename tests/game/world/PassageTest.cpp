@@ -63,6 +63,44 @@ TEST_F(Passages, BoardsAndBricksGiveWayOnlyToAWeaponAndStayBroken)
     EXPECT_TRUE(RunTo({0, 0, 13}));
 }
 
+TEST_F(Passages, HintsRetireOnceTakenAndNotBefore)
+{
+    Enter(R"({template: BreakableBricks, at: [0, 0, 10]},
+             {name: SpoonHint, template: CellsBubble, at: [3, 2, 4], Hint: {weapon: Spoon}},
+             {name: BricksHint, template: CellsBubble, at: [-3, 2, 4], Hint: {broken: BreakableBricks}})");
+    RunFor(1);
+    EXPECT_TRUE(Named("SpoonHint").IsActive());
+    EXPECT_TRUE(Named("BricksHint").IsActive());
+
+    Wield(WeaponType::Spoon);
+    RunFor(1);
+    EXPECT_FALSE(Named("SpoonHint").IsActive());
+    EXPECT_TRUE(Named("BricksHint").IsActive());
+    EXPECT_TRUE(RunTo({0, 0, 13}));
+    RunFor(1);
+    EXPECT_FALSE(Named("BricksHint").IsActive());
+
+    // Taken before it was ever seen: a launch with the spoon in hand.
+    Enter("{name: SpoonHint, template: CellsBubble, at: [3, 2, 4], Hint: {weapon: Spoon}}",
+          Holding(WeaponType::Spoon));
+    RunFor(1);
+    EXPECT_FALSE(Named("SpoonHint").IsActive());
+}
+
+TEST_F(Passages, TheGuideArrowMakesWayForTheCharacterAndComesBack)
+{
+    Enter("{template: GuideArrow, at: [0, 0, 8]}");
+    const auto size = [] { return Named("Pointer").LocalScale().x; };
+    RunFor(1);
+    EXPECT_FLOAT_EQ(size(), 1);
+    Drop({0, 0, 7});
+    RunFor(1);
+    EXPECT_FLOAT_EQ(size(), 0);
+    Drop({0, 0, 16});
+    RunFor(1);
+    EXPECT_FLOAT_EQ(size(), 1);
+}
+
 TEST_F(Passages, ReplayDropsARisingGateAndItsKnobRaisesItAgain)
 {
     Enter("{template: KnobGate, at: [0, 0, 10]}");
