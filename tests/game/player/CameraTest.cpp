@@ -28,7 +28,7 @@ TEST_F(Cameras, BothTypesFollowTheCharacterAndTurnWithTheDrag)
         PlayWith(type);
         EXPECT_NEAR(Pitch(), 25, 1);
         Swipe({100, 0});
-        EXPECT_NEAR(Yaw(), 22, 3);
+        EXPECT_NEAR(Yaw(), 16, 1) << "at 60 frames a second";
         Swipe({0, 100});
         EXPECT_NEAR(Pitch(), 8, 3);
 
@@ -107,6 +107,60 @@ TEST_F(Cameras, TheDragStaysWithItsFingerWhenAnEarlierOneLifts)
     Fingers().LiftFinger(10);
     RunFrames(1);
     EXPECT_EQ(field.TouchDist, Vec2(0));
+}
+
+TEST_F(Cameras, TheSameDragTurnsTheViewAlikeAtAnyFrameRateAndPitch)
+{
+    Play();
+    FollowPlayer& rig = *FollowPlayer::Instance();
+    constexpr float kPixels = 200;
+    constexpr Input::Finger kFinger = 10;
+    constexpr Vec2 kStart{700, 400};
+    for (const int framesPerSecond : {15, 30, 60, 120}) {
+        for (const float tilt : {-400.0f, 0.0f, 400.0f}) {
+            // A person's drag lasts a third of a second; the last row has press, moves and release in one
+            // frame.
+            for (const int steps : {framesPerSecond / 3, 0}) {
+                SCOPED_TRACE(
+                    fmt::format("{} frames a second, tilt {}, {} steps", framesPerSecond, tilt, steps));
+                rig.ResetCam({});
+                Swipe({0, tilt});
+                const float frameTime = 1.0f / static_cast<float>(framesPerSecond);
+                const float pitchBefore = Pitch();
+                const float before = Yaw();
+                Fingers().PressFinger(kFinger, kStart);
+                if (steps > 0)
+                    RunFrames(1, frameTime);
+                for (int step = 1; step <= steps; ++step) {
+                    Fingers().MoveFinger(kFinger,
+                                         kStart + Vec2(kPixels * static_cast<float>(step) / steps, 0));
+                    RunFrames(1, frameTime);
+                }
+                if (steps == 0)
+                    Fingers().MoveFinger(kFinger, kStart + Vec2(kPixels, 0));
+                Fingers().LiftFinger(kFinger);
+                RunFrames(3, frameTime);
+                EXPECT_NEAR(SignedAngle(Yaw() - before), kPixels * rig.speedRotate, 0.5f);
+                EXPECT_NEAR(Pitch(), pitchBefore, 0.5f);
+            }
+        }
+    }
+}
+
+TEST_F(Cameras, HoldingOneDirectionNeverTurnsTheView)
+{
+    for (const Key key : {Key::W, Key::A, Key::D}) {
+        for (const int framesPerSecond : {15, 30, 60, 120}) {
+            SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+            Play();
+            const Vec3 before = View().Angles();
+            Fingers().SetKey(key, true);
+            RunFrames(framesPerSecond * 2, 1.0f / static_cast<float>(framesPerSecond));
+            EXPECT_TRUE(IsNear(View().Angles(), before, 0.01f)) << View().Angles().y;
+            EXPECT_GT(glm::length(Feet()), 5) << "it ran";
+            Fingers().SetKey(key, false);
+        }
+    }
 }
 
 TEST_F(Cameras, TheSimpleRigAddsUpTheDragWithinItsLimits)
