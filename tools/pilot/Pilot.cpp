@@ -79,7 +79,7 @@ void Pilot::Frame()
     if (++framesInStep > kMostFramesInAStep)
         GiveUp("the step never ends");
     session.Frame();
-    if (framesInSpan++ % kFramesBetweenPictures == 25 && !Time().IsPaused())
+    if (framesInSpan++ % kFramesBetweenPictures == 25 && !Time().IsPaused() && !plan.survey)
         PhotographOnce(fmt::format("span-{:02}-{:02}", span, framesInSpan / kFramesBetweenPictures));
     SeeToScreens();
 }

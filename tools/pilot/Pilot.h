@@ -7,12 +7,14 @@
 #include <set>
 
 class Session;
+class Survey;
 
 struct FlightPlan {
     std::optional<int> to;         ///< Stops once this checkpoint is completed; else at the win screen.
     std::optional<Answer> peril;   ///< Dies once on purpose, where the route first shows how, and answers so.
     std::set<std::string> choices; ///< Selects among the route's alternatives.
     bool restarts = false;         ///< Goes on from the win screen to the start of the next play-through.
+    Survey* survey = nullptr;      ///< Looks round now and then where the route stands still.
 };
 
 /// The pilot got no further. The message says where.
