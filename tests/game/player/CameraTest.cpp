@@ -1,4 +1,6 @@
+#include "engine/graphics/Mesh.h"
 #include "engine/physics/Physics.h"
+#include "game/player/camera/ClearSight.h"
 #include "game/player/camera/FollowPlayer.h"
 #include "game/player/hud/TouchField.h"
 #include "tests/game/player/PlayerTest.h"
@@ -55,18 +57,24 @@ TEST_F(Cameras, NoFlickThrowsThePitchPastALimitOrTurnsTheViewAbout)
     EXPECT_NEAR(rig.Object().Angles().x, 350, 0.1f) << "above level, but within the limits";
 }
 
-TEST_F(Cameras, TheLensStaysClearOfWallsAndFloorWithAnyWeapon)
+TEST_F(Cameras, TheLensStaysClearOfWallsFencesShapesAndFloorWithAnyWeapon)
 {
+    // A wall behind, an unseen fence in front, and to the right a shape that has no collider of its own.
     Play("- {template: Block, at: [0, 6, -2.5], size: [60, 12, 1]}\n"
-         "- {template: Fence, at: [0, 6, 2.5], size: [60, 12, 1]}");
+         "- {template: Fence, at: [0, 6, 2.5], size: [60, 12, 1]}\n"
+         "- {name: Hedge, at: [2.5, 6, 0], size: [1, 12, 4], Mesh: {}}");
     EXPECT_LT(Distance(), 2.2f);
-    const LayerMask scenery{1};
+    const auto isInAnyOfThem = [] {
+        const Vec3 lens = View().Position();
+        return AnyInSphere(lens, MainCamera()->nearClip, LayerMask{1U | 1U << 10 | 1U << 14}) ||
+               glm::all(glm::lessThan(glm::abs(lens - Named("Hedge").Position()), Vec3(0.5f, 6, 2)));
+    };
     for (const WeaponType weapon : {WeaponType::None, WeaponType::BazookaRoket, WeaponType::Robot}) {
         Wield(weapon);
         for (const float tilt : {400.0f, -200.0f, -400.0f}) {
             for (int turn = 0; turn < 20; ++turn) {
                 Swipe({90, turn == 0 ? tilt : 0});
-                ASSERT_FALSE(AnyInSphere(View().Position(), MainCamera()->nearClip, scenery))
+                ASSERT_FALSE(isInAnyOfThem())
                     << NameOf(weapon) << " at pitch " << Pitch() << ", yaw " << Yaw();
             }
         }
@@ -74,7 +82,26 @@ TEST_F(Cameras, TheLensStaysClearOfWallsAndFloorWithAnyWeapon)
 
     FollowPlayer::Instance()->ResetCam({0, 180, 0});
     RunFor(0.3f);
-    EXPECT_GT(Distance(), 9) << "a fence does not stop it";
+    EXPECT_LT(Distance(), 2.5f) << "the fence stops it";
+
+    Wield(WeaponType::None);
+    Push(kRight, 1.5f);
+    EXPECT_GT(Feet().x, 4) << "what stops the camera stops nothing else";
+}
+
+TEST_F(Cameras, WhatStandsBetweenTheLensAndTheCharacterFadesForAWhile)
+{
+    // Too thin for the camera to stop at.
+    Play("- {name: Pole, at: [0, 2, -1.5], size: [0.12, 4, 0.12], Mesh: {}}\n"
+         "- {name: Rug, at: [0, 0.02, 0], size: [3, 0.04, 3], Mesh: {}}");
+    const Mesh& pole = Named<Mesh>("Pole");
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(pole.fade, Named<ClearSight>("CameraRig").fadedTo);
+
+    Swipe({500, 0});
+    RunFor(0.2f);
+    EXPECT_EQ(pole.fade, 1);
+    EXPECT_EQ(Named<Mesh>("Rug").fade, 1) << "the floor underfoot is not in the way";
 }
 
 TEST_F(Cameras, TheViewGlidesEvenlyThroughUnevenFrames)
