@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr float kMargin = 0.08f; ///< In world units.
+
 /// Whether the solid box colliders of the things above `object` hold the whole of its shape.
 bool IsHeldAbove(const engine::SceneObject& object)
 {
@@ -75,6 +77,7 @@ void CameraStops::OnFirstFrame()
     for (const engine::Ref<engine::SceneObject>& shape : shapes) {
         engine::SceneObject& stop = engine::Scenes().Create("CameraStop", shape);
         stop.SetLayer(stopLayer);
-        stop.Add<engine::BoxCollider>();
+        // A little larger than the shape, so that a lens whose ray grazes it keeps its near plane out of it.
+        stop.Add<engine::BoxCollider>().size = engine::Vec3(1) + 2 * kMargin / shape->Scale();
     }
 }

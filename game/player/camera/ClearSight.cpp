@@ -16,6 +16,10 @@ namespace {
 
 constexpr float kShins = 0.35f; ///< The lowest point kept in sight, over the feet.
 
+// What comes within this of the lens, in the middle of the view, would fill much of it.
+constexpr float kCloseAhead = 1.2f;
+constexpr float kCloseAcross = 0.5f;
+
 /// Whether the segment from `from` to `to` passes through the box of `mesh`.
 bool Crosses(const engine::Mesh& mesh, engine::Vec3 from, engine::Vec3 to)
 {
@@ -64,7 +68,11 @@ void ClearSight::OnLateFrame()
     const engine::Vec3 eye = _cam->Position();
     const engine::Vec3 top = rig->target->Position();
     const engine::Vec3 bottom = character.Position() + engine::kUp * kShins;
-    const std::array<engine::Vec3, 3> marks{top, glm::mix(top, bottom, 0.5f), bottom};
+    const engine::Vec3 ahead = eye + _cam->Forward() * kCloseAhead;
+    const engine::Vec3 right = _cam->Right() * kCloseAcross;
+    const engine::Vec3 up = _cam->Up() * kCloseAcross;
+    const std::array<engine::Vec3, 7> marks{
+        top, glm::mix(top, bottom, 0.5f), bottom, ahead + right, ahead - right, ahead + up, ahead - up};
     engine::Vec3 low = eye;
     engine::Vec3 high = eye;
     for (const engine::Vec3& mark : marks) {
@@ -79,6 +87,9 @@ void ClearSight::OnLateFrame()
         if (glm::any(glm::greaterThan(glm::abs(bounds.center - (low + high) / 2.0f),
                                       bounds.extents + (high - low) / 2.0f)) ||
             mesh->Look().isAdditive || mesh->Object().IsWithin(character))
+            continue;
+        // The floor underfoot, and whatever lies lower, is never in the way.
+        if (bounds.center.y + bounds.extents.y < bottom.y)
             continue;
         if (std::ranges::none_of(marks, [&](engine::Vec3 mark) { return Crosses(*mesh, eye, mark); }))
             continue;

@@ -8,7 +8,8 @@ namespace engine {
 class Mesh;
 }
 
-/// Fades whatever stands between the lens and the character, and brings it back once it is out of the way.
+/// Fades whatever stands between the lens and the character, or so close before the lens that it would fill
+/// much of the view, and brings it back once it is out of the way.
 class ClearSight final : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<ClearSight>& fields);

@@ -102,6 +102,14 @@ TEST_F(Cameras, WhatStandsBetweenTheLensAndTheCharacterFadesForAWhile)
     RunFor(0.2f);
     EXPECT_EQ(pole.fade, 1);
     EXPECT_EQ(Named<Mesh>("Rug").fade, 1) << "the floor underfoot is not in the way";
+
+    // Off the way to the character, but so close before the lens that it would fill the view.
+    SceneObject& board = Scenes().Create("Board");
+    board.SetPosition(View().Position() + View().Forward() * 0.8f + View().Right() * 0.4f);
+    board.SetLocalScale({0.3f, 0.3f, 0.05f});
+    const Mesh& boardMesh = board.Add<Mesh>();
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(boardMesh.fade, Named<ClearSight>("CameraRig").fadedTo);
 }
 
 TEST_F(Cameras, TheViewGlidesEvenlyThroughUnevenFrames)
