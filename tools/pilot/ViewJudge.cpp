@@ -5,6 +5,7 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Stage.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -95,10 +96,12 @@ private:
     std::vector<Entry> near;
 };
 
+/// A collider that nothing meets, like the camera's own stops, stands for no solid.
 const Collider* SolidColliderAt(Vec3 point)
 {
     for (const Ref<Collider>& collider : FindInSphere(point, 0.01f))
-        if (collider && !collider->isTrigger)
+        if (collider && !collider->isTrigger &&
+            The<PhysicsSettings>().Partners(collider->Object().Layer()).bits != 0)
             return collider.Get();
     return nullptr;
 }
