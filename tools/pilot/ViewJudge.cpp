@@ -96,13 +96,17 @@ private:
     std::vector<Entry> near;
 };
 
-/// A collider that nothing meets, like the camera's own stops, stands for no solid.
+/// A collider that neither the character nor the scenery meets, like the camera's own stops, stands for no
+/// solid.
 const Collider* SolidColliderAt(Vec3 point)
 {
-    for (const Ref<Collider>& collider : FindInSphere(point, 0.01f))
-        if (collider && !collider->isTrigger &&
-            The<PhysicsSettings>().Partners(collider->Object().Layer()).bits != 0)
+    constexpr int kScenery = 0;
+    constexpr int kCharacter = 7;
+    for (const Ref<Collider>& collider : FindInSphere(point, 0.01f)) {
+        const LayerMask partners = The<PhysicsSettings>().Partners(collider ? collider->Object().Layer() : 0);
+        if (collider && !collider->isTrigger && (partners.Has(kScenery) || partners.Has(kCharacter)))
             return collider.Get();
+    }
     return nullptr;
 }
 

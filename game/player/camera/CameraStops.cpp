@@ -48,10 +48,10 @@ bool NeedsStop(const engine::Mesh& mesh, float least)
     if (object.Find<engine::Collider>() || object.FindAbove<engine::RigidBody>())
         return false;
 
-    // Rods, cables and cloths are left to the fade: the arm would jump in and out behind each one.
+    // Rods and cables are left to the fade: the arm would jump in and out behind each one.
     engine::Vec3 size = object.Scale();
     std::sort(&size.x, &size.x + 3);
-    return size.y >= least && size.x >= least / 4 && !IsHeldAbove(object);
+    return size.y >= least && !IsHeldAbove(object);
 }
 
 } // namespace

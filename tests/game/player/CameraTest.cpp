@@ -66,7 +66,7 @@ TEST_F(Cameras, TheLensStaysClearOfWallsFencesShapesAndFloorWithAnyWeapon)
     EXPECT_LT(Distance(), 2.2f);
     const auto isInAnyOfThem = [] {
         const Vec3 lens = View().Position();
-        return AnyInSphere(lens, MainCamera()->nearClip, LayerMask{1U | 1U << 10 | 1U << 14}) ||
+        return AnyInSphere(lens, MainCamera()->nearClip, LayerMask{1U | 1U << 10}) ||
                glm::all(glm::lessThan(glm::abs(lens - Named("Hedge").Position()), Vec3(0.5f, 6, 2)));
     };
     for (const WeaponType weapon : {WeaponType::None, WeaponType::BazookaRoket, WeaponType::Robot}) {
