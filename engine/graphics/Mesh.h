@@ -30,6 +30,10 @@ public:
     float bevel = 0.08f;  ///< The radius of rounded edges, in world units.
     bool castsShadow = true;
 
+    /// How much of it shows, for whatever must be seen through it for a while: 0 hides it. Unlike the tint
+    /// it leaves the shadow as it is, so that fading does not flicker the light.
+    float fade = 1;
+
 private:
     friend class Roster<Mesh>;
 

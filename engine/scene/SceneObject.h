@@ -32,6 +32,7 @@ public:
     bool HasTag(std::string_view value) const { return tag == value; }
 
     int Layer() const { return layer; }
+    void SetLayer(int value) { layer = value; }
 
     /// The object's own switch.
     bool IsSwitchedOn() const { return isSwitchedOn; }

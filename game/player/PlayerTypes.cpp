@@ -14,7 +14,9 @@
 #include "game/player/boosters/TimeCD.h"
 #include "game/player/camera/CameraCollider.h"
 #include "game/player/camera/CameraController.h"
+#include "game/player/camera/CameraStops.h"
 #include "game/player/camera/Cinetouch.h"
+#include "game/player/camera/ClearSight.h"
 #include "game/player/camera/FollowPlayer.h"
 #include "game/player/hud/ButtonController.h"
 #include "game/player/hud/FireButtons.h"
@@ -63,5 +65,7 @@ void RegisterPlayerTypes(engine::TypeRegistry& types)
     types.AddComponent<CameraCollider>("CameraCollider");
     types.AddComponent<Cinetouch>("Cinetouch");
     types.AddComponent<CameraController>("CameraController");
+    types.AddComponent<CameraStops>("CameraStops");
+    types.AddComponent<ClearSight>("ClearSight");
     types.AddComponent<CameraTouch>("CameraTouch");
 }

@@ -120,16 +120,18 @@ void SceneRenderer::Gather(const engine::Mesh& mesh, const Shot& shot)
         const float shadowScale = std::min(scale * kShadowDetail, 1 / shadowMap.TexelSize());
         casters.Add({.model = solid.ModelAt(shadowScale)}, 0, solid.Bare());
     }
-    if (!isSeen || alpha <= 0)
+    const float shown = alpha * mesh.fade;
+    if (!isSeen || shown <= 0)
         return;
 
-    const bool isSeeThrough = alpha < 1 || surface.isAdditive || (texture && texture->HasHoles());
+    const bool isSeeThrough = shown < 1 || surface.isAdditive || (texture && texture->HasHoles());
     const Shading shading = isSeeThrough ? (surface.gloss > 0 ? Shading::Glossy : Shading::PerVertex)
                                          : ShadingOf(surface, bounds, span * scale, shot);
     const Style style{shading, texture ? textures.NameOf(*texture) : 0, solid.ModelAt(scale)};
     const Lamplight lamplight =
         shading == Shading::Lamplit ? Lamplight{} : lighting.LamplightAt(bounds.center);
-    const Instance instance = solid.Dressed(surface, mesh.color, lamplight);
+    const Instance instance =
+        solid.Dressed(surface, mesh.color.WithAlpha(mesh.color.a * mesh.fade), lamplight);
     if (isSeeThrough)
         seeThrough.Add(style, glm::distance(bounds.center, shot.view.eye), instance);
     else // Something huge, like a lake, is near and yet lies behind nearly everything.

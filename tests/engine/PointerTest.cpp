@@ -143,6 +143,42 @@ TEST_F(Pointers, AnInterruptedPressIsReleasedOnceAndClicksNothing)
     }
 }
 
+/// Writes down where a finger came down, was dragged and lifted.
+class Tracer final : public Component, public PointerHandler {
+public:
+    void OnPointerDown(const PointerEvent& event) override { path.push_back(event.position); }
+    void OnPointerDragged(const PointerEvent& event) override { path.push_back(event.position); }
+    void OnPointerUp(const PointerEvent& event) override { path.push_back(event.position); }
+
+    std::vector<Vec2> path;
+};
+
+TEST_F(Pointers, NoMotionIsLostHoweverTheFramesCutADrag)
+{
+    Tracer& tracer = Named("Jump").Add<Tracer>();
+    const Vec2 start = MiddleOf("Jump");
+    const Vec2 end = start + Vec2(40, -30);
+    // How many moves each frame takes; the finger comes down in the first and lifts in the last.
+    const std::vector<std::vector<int>> cuttings{{4}, {0, 4}, {1, 1, 1, 1}, {0, 3, 1}, {2, 0, 0, 2}};
+    for (const auto& cutting : cuttings) {
+        SCOPED_TRACE(testing::PrintToString(cutting));
+        tracer.path.clear();
+        input.PressFinger(3, start);
+        int moves = 0;
+        for (std::size_t frame = 0; frame < cutting.size(); ++frame) {
+            for (int move = 0; move < cutting[frame]; ++move)
+                input.MoveFinger(3, glm::mix(start, end, static_cast<float>(++moves) / 4));
+            if (frame + 1 == cutting.size())
+                input.LiftFinger(3);
+            RunFrames(1);
+        }
+        ASSERT_GE(tracer.path.size(), 2);
+        EXPECT_EQ(tracer.path.front(), start);
+        EXPECT_EQ(tracer.path.back(), end) << "the lift comes where the finger last was";
+        EXPECT_EQ(std::ssize(tracer.path), 2 + 4) << "each move is told";
+    }
+}
+
 TEST_F(Pointers, KeysHoldTheStickWithoutShiftingTheMouseInTheTouchList)
 {
     input.SetKey(Key::W, true);

@@ -91,7 +91,7 @@ void Pilot::Frame()
         GiveUp("the step never ends");
     hands->BeforeFrame();
     session.Frame();
-    if (framesInSpan++ % kFramesBetweenPictures == 25 && !Time().IsPaused())
+    if (framesInSpan++ % kFramesBetweenPictures == 25 && !Time().IsPaused() && !plan.survey)
         PhotographOnce(fmt::format("span-{:02}-{:02}", span, framesInSpan / kFramesBetweenPictures));
     SeeToScreens();
 }

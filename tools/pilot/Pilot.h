@@ -9,6 +9,7 @@
 #include <set>
 
 class Session;
+class Survey;
 
 struct FlightPlan {
     std::optional<int> to;         ///< Stops once this checkpoint is completed; else at the win screen.
@@ -16,6 +17,7 @@ struct FlightPlan {
     std::set<std::string> choices; ///< Selects among the route's alternatives.
     bool restarts = false;         ///< Goes on from the win screen to the start of the next play-through.
     std::optional<std::uint64_t> newcomer; ///< Plays with a first-time player's hands, from this seed.
+    Survey* survey = nullptr;              ///< Looks round now and then where the route stands still.
 };
 
 /// The pilot got no further. The message says where.

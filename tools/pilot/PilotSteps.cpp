@@ -8,6 +8,7 @@
 #include "tools/pilot/Nearest.h"
 #include "tools/pilot/Pilot.h"
 #include "tools/pilot/Session.h"
+#include "tools/pilot/Survey.h"
 
 using namespace engine;
 
@@ -74,6 +75,10 @@ void Pilot::Take(const Step& step)
     framesInStep = 0;
     while (HasBoarded() && !session.HasWon())
         Frame();
+    if (plan.survey && plan.survey->IsDue() && !plan.peril) {
+        hands.LiftAll();
+        plan.survey->Look(span);
+    }
 
     using enum Step::Kind;
     switch (step.kind) {

@@ -65,7 +65,7 @@ Session::Session(const SessionOptions& options)
         Settings().SetInt(std::string(PlayerPrefParamater::check_point), *options.from);
     if (options.weapon)
         Settings().SetInt(std::string(PlayerPrefParamater::weapon), *options.weapon);
-    if (options.drawsEveryFrame || !options.shotFolder.empty()) {
+    if (options.drawsEveryFrame || options.takesPictures || !options.shotFolder.empty()) {
         display = &app.Make<host::Display>(
             app, host::WindowOptions{.width = options.width, .height = options.height, .isOffscreen = true});
         display->SetDrawsEveryFrame(false);
@@ -154,12 +154,19 @@ void Session::Note(const std::string& name, int value)
         notes.emplace_back(name, value);
 }
 
+engine::Image Session::Picture()
+{
+    if (!display)
+        throw std::logic_error("this session takes no pictures");
+    return display->Photograph();
+}
+
 int Session::RewardedAdsWatched() const
 {
     return The<sdk::LocalServices>().Ads().RewardedWatched();
 }
 
-std::string Session::Report() const
+std::string Session::Report(const std::string& more) const
 {
     nlohmann::ordered_json report{
         {"won", hasWon},
@@ -176,5 +183,7 @@ std::string Session::Report() const
     for (const auto& [name, value] : notes)
         report[name] = value;
     report["peak_rss_mb"] = PeakMemoryInMegabytes();
+    if (!more.empty())
+        report.update(nlohmann::ordered_json::parse('{' + more + '}'));
     return report.dump();
 }

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "engine/device/Log.h"
+#include "engine/graphics/Image.h"
 
 #include <cstdio>
 #include <optional>
@@ -15,7 +16,8 @@ struct SessionOptions {
     std::optional<int> from;   ///< Starts from a save at this checkpoint.
     std::optional<int> weapon; ///< The weapon in that save.
     bool drawsEveryFrame = false;
-    std::string shotFolder; ///< Empty for no pictures.
+    bool takesPictures = false; ///< Draws when asked, even with no folder for pictures.
+    std::string shotFolder;     ///< Empty for no pictures.
     int width = 1280;
     int height = 720;
     bool keepsTimes = true; ///< The time of each frame, which takes a little memory.
@@ -37,8 +39,14 @@ public:
     /// Saves `<name>.png` in the folder for pictures, if there is one.
     void Photograph(const std::string& name);
 
-    /// The measurements as one line of JSON.
-    std::string Report() const;
+    /// Draws things as they stand. Throws unless the session takes pictures.
+    engine::Image Picture();
+
+    bool KeepsPictures() const { return !options.shotFolder.empty(); }
+    const std::string& PictureFolder() const { return options.shotFolder; }
+
+    /// The measurements as one line of JSON, with `more` members inside its braces.
+    std::string Report(const std::string& more = "") const;
 
     /// Adds a figure to the report, or changes it.
     void Note(const std::string& name, int value);

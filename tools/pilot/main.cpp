@@ -2,6 +2,7 @@
 #include "tools/pilot/Monkey.h"
 #include "tools/pilot/Pilot.h"
 #include "tools/pilot/Session.h"
+#include "tools/pilot/Survey.h"
 
 #include <CLI/CLI.hpp>
 
@@ -71,7 +72,7 @@ void AddLookOptions(CLI::App& command, LookOptions& look, SessionOptions& option
     command.get_option("--shots")->required();
 }
 
-int Play(Session& session, const std::function<void()>& player)
+int Play(Session& session, const std::function<void()>& player, const Survey* survey = nullptr)
 {
     int status = EXIT_SUCCESS;
     try {
@@ -80,7 +81,9 @@ int Play(Session& session, const std::function<void()>& player)
         fmt::print(stderr, "tarnvault-pilot: {}\n", stuck.what());
         status = EXIT_FAILURE;
     }
-    fmt::print("{}\n", session.Report());
+    if (survey)
+        survey->SaveWorst();
+    fmt::print("{}\n", session.Report(survey ? survey->Figures() : ""));
     return status;
 }
 
@@ -97,9 +100,12 @@ try {
     CLI::App& play = *cli.add_subcommand("play", "Follow the route through the course");
     CLI::App& monkey = *cli.add_subcommand("monkey", "Play at random on a device where all goes wrong");
     CLI::App& look = *cli.add_subcommand("look", "Photograph a place, a screen or a template");
-    for (CLI::App* command : {&play, &monkey, &look})
+    CLI::App& views =
+        *cli.add_subcommand("views", "Follow the route, turn the camera round and judge the views");
+    for (CLI::App* command : {&play, &monkey, &look, &views})
         AddSessionOptions(*command, options);
     AddPlayOptions(play, plan);
+    views.add_option("--to", plan.to, "Stop once this checkpoint is completed (default: the win screen)");
     monkey.add_option("--frames", frames, "How long to play")->required()->check(CLI::PositiveNumber);
     AddLookOptions(look, lookOptions, options);
     cli.require_subcommand(1);
@@ -113,7 +119,14 @@ try {
     lookOptions.isInGame = options.from.has_value();
     options.app.startsGame = !look || lookOptions.isInGame || lookOptions.scene;
 
+    options.takesPictures = views.parsed();
     Session session(options);
+    if (views) {
+        Survey survey(session, options.app.seed);
+        plan.survey = &survey;
+        return Play(
+            session, [&] { Pilot(session, plan).Fly(); }, &survey);
+    }
     if (play)
         return Play(session, [&] { Pilot(session, plan).Fly(); });
     if (monkey)

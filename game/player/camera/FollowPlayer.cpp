@@ -79,9 +79,10 @@ void FollowPlayer::OnLateFrame()
 
 void FollowPlayer::TurnRig(engine::Vec3 degrees)
 {
-    const auto pitch = [this] { return engine::SignedAngle(trans->LocalAngles().x); };
-
-    // Limited beforehand too: a flick that carried the rig over the pole would turn the view about.
-    trans->Turn({std::clamp(degrees.x, minY - pitch(), maxY - pitch()), degrees.y, 0});
-    trans->SetLocalAngles({std::clamp(pitch(), minY, maxY), trans->LocalAngles().y, 0});
+    // Yaw about the vertical, not about the rig's own tilted axis: turning about that would turn the view by
+    // more than the drag asks when it looks down, and by an amount that depends on how the frames cut the
+    // drag.
+    const engine::Vec3 angles = trans->LocalAngles();
+    const float pitch = std::clamp(engine::SignedAngle(angles.x) + degrees.x, minY, maxY);
+    trans->SetLocalAngles({pitch, angles.y + degrees.y, 0});
 }

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 
+#include <utility>
+
 void TouchField::OnPointerDown(const engine::PointerEvent& event)
 {
     Pressed = true;
@@ -10,16 +12,27 @@ void TouchField::OnPointerDown(const engine::PointerEvent& event)
     PointerOld = event.position;
 }
 
+void TouchField::OnPointerUp(const engine::PointerEvent& event)
+{
+    // A finger may move and lift within one frame, or come down, move and lift: that motion still turns.
+    Pressed = false;
+    unsent = DragTo(event.position);
+}
+
+engine::Vec2 TouchField::DragTo(engine::Vec2 position)
+{
+    const engine::Vec2 drag{position.x - PointerOld.x, PointerOld.y - position.y};
+    PointerOld = position;
+    return drag;
+}
+
 void TouchField::OnFrame()
 {
-    if (!Pressed) {
-        TouchDist = engine::Vec2(0);
+    TouchDist = std::exchange(unsent, engine::Vec2(0));
+    if (!Pressed)
         return;
-    }
 
     // By identifier: a finger's place in the touch list shifts when an earlier one lifts.
     const auto& input = engine::The<engine::Input>();
-    const engine::Vec2 position = input.TouchPosition(PointerId).value_or(input.MousePosition());
-    TouchDist = {position.x - PointerOld.x, PointerOld.y - position.y};
-    PointerOld = position;
+    TouchDist += DragTo(input.TouchPosition(PointerId).value_or(input.MousePosition()));
 }

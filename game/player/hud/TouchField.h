@@ -7,7 +7,7 @@
 class TouchField final : public engine::Behaviour, public engine::PointerHandler {
 public:
     void OnPointerDown(const engine::PointerEvent& event) override;
-    void OnPointerUp(const engine::PointerEvent& /*event*/) override { Pressed = false; }
+    void OnPointerUp(const engine::PointerEvent& event) override;
 
     engine::Vec2 TouchDist{0}; ///< This frame's drag in pixels; upwards is negative.
     engine::Vec2 PointerOld{0};
@@ -16,4 +16,9 @@ public:
 
 private:
     void OnFrame() override;
+
+    /// The drag from `PointerOld` to `position`, which becomes the new `PointerOld`.
+    engine::Vec2 DragTo(engine::Vec2 position);
+
+    engine::Vec2 unsent{0}; ///< What the finger moved in the frame in which it lifted.
 };

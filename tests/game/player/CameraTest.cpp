@@ -1,4 +1,6 @@
+#include "engine/graphics/Mesh.h"
 #include "engine/physics/Physics.h"
+#include "game/player/camera/ClearSight.h"
 #include "game/player/camera/FollowPlayer.h"
 #include "game/player/hud/TouchField.h"
 #include "tests/game/player/PlayerTest.h"
@@ -28,7 +30,7 @@ TEST_F(Cameras, BothTypesFollowTheCharacterAndTurnWithTheDrag)
         PlayWith(type);
         EXPECT_NEAR(Pitch(), 25, 1);
         Swipe({100, 0});
-        EXPECT_NEAR(Yaw(), 22, 3);
+        EXPECT_NEAR(Yaw(), 16, 1) << "at 60 frames a second";
         Swipe({0, 100});
         EXPECT_NEAR(Pitch(), 8, 3);
 
@@ -55,18 +57,24 @@ TEST_F(Cameras, NoFlickThrowsThePitchPastALimitOrTurnsTheViewAbout)
     EXPECT_NEAR(rig.Object().Angles().x, 350, 0.1f) << "above level, but within the limits";
 }
 
-TEST_F(Cameras, TheLensStaysClearOfWallsAndFloorWithAnyWeapon)
+TEST_F(Cameras, TheLensStaysClearOfWallsFencesShapesAndFloorWithAnyWeapon)
 {
+    // A wall behind, an unseen fence in front, and to the right a shape that has no collider of its own.
     Play("- {template: Block, at: [0, 6, -2.5], size: [60, 12, 1]}\n"
-         "- {template: Fence, at: [0, 6, 2.5], size: [60, 12, 1]}");
+         "- {template: Fence, at: [0, 6, 2.5], size: [60, 12, 1]}\n"
+         "- {name: Hedge, at: [2.5, 6, 0], size: [1, 12, 4], Mesh: {}}");
     EXPECT_LT(Distance(), 2.2f);
-    const LayerMask scenery{1};
+    const auto isInAnyOfThem = [] {
+        const Vec3 lens = View().Position();
+        return AnyInSphere(lens, MainCamera()->nearClip, LayerMask{1U | 1U << 10}) ||
+               glm::all(glm::lessThan(glm::abs(lens - Named("Hedge").Position()), Vec3(0.5f, 6, 2)));
+    };
     for (const WeaponType weapon : {WeaponType::None, WeaponType::BazookaRoket, WeaponType::Robot}) {
         Wield(weapon);
         for (const float tilt : {400.0f, -200.0f, -400.0f}) {
             for (int turn = 0; turn < 20; ++turn) {
                 Swipe({90, turn == 0 ? tilt : 0});
-                ASSERT_FALSE(AnyInSphere(View().Position(), MainCamera()->nearClip, scenery))
+                ASSERT_FALSE(isInAnyOfThem())
                     << NameOf(weapon) << " at pitch " << Pitch() << ", yaw " << Yaw();
             }
         }
@@ -74,7 +82,34 @@ TEST_F(Cameras, TheLensStaysClearOfWallsAndFloorWithAnyWeapon)
 
     FollowPlayer::Instance()->ResetCam({0, 180, 0});
     RunFor(0.3f);
-    EXPECT_GT(Distance(), 9) << "a fence does not stop it";
+    EXPECT_LT(Distance(), 2.5f) << "the fence stops it";
+
+    Wield(WeaponType::None);
+    Push(kRight, 1.5f);
+    EXPECT_GT(Feet().x, 4) << "what stops the camera stops nothing else";
+}
+
+TEST_F(Cameras, WhatStandsBetweenTheLensAndTheCharacterFadesForAWhile)
+{
+    // Too thin for the camera to stop at.
+    Play("- {name: Pole, at: [0, 2, -1.5], size: [0.12, 4, 0.12], Mesh: {}}\n"
+         "- {name: Rug, at: [0, 0.02, 0], size: [3, 0.04, 3], Mesh: {}}");
+    const Mesh& pole = Named<Mesh>("Pole");
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(pole.fade, Named<ClearSight>("CameraRig").fadedTo);
+
+    Swipe({500, 0});
+    RunFor(0.2f);
+    EXPECT_EQ(pole.fade, 1);
+    EXPECT_EQ(Named<Mesh>("Rug").fade, 1) << "the floor underfoot is not in the way";
+
+    // Off the way to the character, but so close before the lens that it would fill the view.
+    SceneObject& board = Scenes().Create("Board");
+    board.SetPosition(View().Position() + View().Forward() * 0.8f + View().Right() * 0.4f);
+    board.SetLocalScale({0.3f, 0.3f, 0.05f});
+    const Mesh& boardMesh = board.Add<Mesh>();
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(boardMesh.fade, Named<ClearSight>("CameraRig").fadedTo);
 }
 
 TEST_F(Cameras, TheViewGlidesEvenlyThroughUnevenFrames)
@@ -107,6 +142,60 @@ TEST_F(Cameras, TheDragStaysWithItsFingerWhenAnEarlierOneLifts)
     Fingers().LiftFinger(10);
     RunFrames(1);
     EXPECT_EQ(field.TouchDist, Vec2(0));
+}
+
+TEST_F(Cameras, TheSameDragTurnsTheViewAlikeAtAnyFrameRateAndPitch)
+{
+    Play();
+    FollowPlayer& rig = *FollowPlayer::Instance();
+    constexpr float kPixels = 200;
+    constexpr Input::Finger kFinger = 10;
+    constexpr Vec2 kStart{700, 400};
+    for (const int framesPerSecond : {15, 30, 60, 120}) {
+        for (const float tilt : {-400.0f, 0.0f, 400.0f}) {
+            // A person's drag lasts a third of a second; the last row has press, moves and release in one
+            // frame.
+            for (const int steps : {framesPerSecond / 3, 0}) {
+                SCOPED_TRACE(
+                    fmt::format("{} frames a second, tilt {}, {} steps", framesPerSecond, tilt, steps));
+                rig.ResetCam({});
+                Swipe({0, tilt});
+                const float frameTime = 1.0f / static_cast<float>(framesPerSecond);
+                const float pitchBefore = Pitch();
+                const float before = Yaw();
+                Fingers().PressFinger(kFinger, kStart);
+                if (steps > 0)
+                    RunFrames(1, frameTime);
+                for (int step = 1; step <= steps; ++step) {
+                    Fingers().MoveFinger(kFinger,
+                                         kStart + Vec2(kPixels * static_cast<float>(step) / steps, 0));
+                    RunFrames(1, frameTime);
+                }
+                if (steps == 0)
+                    Fingers().MoveFinger(kFinger, kStart + Vec2(kPixels, 0));
+                Fingers().LiftFinger(kFinger);
+                RunFrames(3, frameTime);
+                EXPECT_NEAR(SignedAngle(Yaw() - before), kPixels * rig.speedRotate, 0.5f);
+                EXPECT_NEAR(Pitch(), pitchBefore, 0.5f);
+            }
+        }
+    }
+}
+
+TEST_F(Cameras, HoldingOneDirectionNeverTurnsTheView)
+{
+    for (const Key key : {Key::W, Key::A, Key::D}) {
+        for (const int framesPerSecond : {15, 30, 60, 120}) {
+            SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+            Play();
+            const Vec3 before = View().Angles();
+            Fingers().SetKey(key, true);
+            RunFrames(framesPerSecond * 2, 1.0f / static_cast<float>(framesPerSecond));
+            EXPECT_TRUE(IsNear(View().Angles(), before, 0.01f)) << View().Angles().y;
+            EXPECT_GT(glm::length(Feet()), 5) << "it ran";
+            Fingers().SetKey(key, false);
+        }
+    }
 }
 
 TEST_F(Cameras, TheSimpleRigAddsUpTheDragWithinItsLimits)

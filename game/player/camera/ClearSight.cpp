@@ -1,0 +1,110 @@
+#include "game/player/camera/ClearSight.h"
+
+#include "engine/Engine.h"
+#include "engine/data/Fields.h"
+#include "engine/device/Clock.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/Stage.h"
+#include "game/flow/managers/RfHolder.h"
+#include "game/player/Player.h"
+#include "game/player/camera/FollowPlayer.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr float kShins = 0.35f; ///< The lowest point kept in sight, over the feet.
+
+// What comes within this of the lens, in the middle of the view, would fill much of it.
+constexpr float kCloseAhead = 1.2f;
+constexpr float kCloseAcross = 0.5f;
+
+/// Whether the segment from `from` to `to` passes through the box of `mesh`.
+bool Crosses(const engine::Mesh& mesh, engine::Vec3 from, engine::Vec3 to)
+{
+    const engine::Mat4 toLocal = glm::inverse(mesh.Object().Matrix());
+    const engine::Vec3 start(toLocal * engine::Vec4(from, 1));
+    const engine::Vec3 way = engine::Vec3(toLocal * engine::Vec4(to, 1)) - start;
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(way[axis]) < 1e-6f) {
+            if (std::abs(start[axis]) > 0.5f)
+                return false;
+            continue;
+        }
+        const float near = (-0.5f - start[axis]) / way[axis];
+        const float far = (0.5f - start[axis]) / way[axis];
+        enter = std::max(enter, std::min(near, far));
+        leave = std::min(leave, std::max(near, far));
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void ClearSight::Describe(engine::Fields<ClearSight>& fields)
+{
+    fields.Required("_cam", &ClearSight::_cam);
+    fields.Optional("fadedTo", &ClearSight::fadedTo);
+    fields.Optional("fadeSeconds", &ClearSight::fadeSeconds);
+    fields.Check("fadedTo must lie in [0, 1]",
+                 [](const ClearSight& self) { return self.fadedTo >= 0 && self.fadedTo <= 1; });
+    fields.Check("fadeSeconds must be above 0", [](const ClearSight& self) { return self.fadeSeconds > 0; });
+}
+
+void ClearSight::OnLateFrame()
+{
+    const engine::Ref<FollowPlayer> rig = FollowPlayer::Instance();
+    const engine::Ref<RfHolder> holder = RfHolder::Instance();
+    if (!rig || !rig->target || !holder)
+        return;
+
+    // From the point that the camera follows down to the shins.
+    const engine::SceneObject& character = holder->player->Object();
+    const engine::Vec3 eye = _cam->Position();
+    const engine::Vec3 top = rig->target->Position();
+    const engine::Vec3 bottom = character.Position() + engine::kUp * kShins;
+    const engine::Vec3 ahead = eye + _cam->Forward() * kCloseAhead;
+    const engine::Vec3 right = _cam->Right() * kCloseAcross;
+    const engine::Vec3 up = _cam->Up() * kCloseAcross;
+    const std::array<engine::Vec3, 7> marks{
+        top, glm::mix(top, bottom, 0.5f), bottom, ahead + right, ahead - right, ahead + up, ahead - up};
+    engine::Vec3 low = eye;
+    engine::Vec3 high = eye;
+    for (const engine::Vec3& mark : marks) {
+        low = glm::min(low, mark);
+        high = glm::max(high, mark);
+    }
+
+    for (Faded& each : faded)
+        each.isInTheWay = false;
+    for (engine::Mesh* mesh : engine::The<engine::Stage>().meshes) {
+        const engine::Bounds& bounds = mesh->WorldBounds();
+        if (glm::any(glm::greaterThan(glm::abs(bounds.center - (low + high) / 2.0f),
+                                      bounds.extents + (high - low) / 2.0f)) ||
+            mesh->Look().isAdditive || mesh->Object().IsWithin(character))
+            continue;
+        // The floor underfoot, and whatever lies lower, is never in the way.
+        if (bounds.center.y + bounds.extents.y < bottom.y)
+            continue;
+        if (std::ranges::none_of(marks, [&](engine::Vec3 mark) { return Crosses(*mesh, eye, mark); }))
+            continue;
+        const auto known = std::ranges::find(faded, mesh, [](const Faded& each) { return each.mesh.Get(); });
+        if (known == faded.end())
+            faded.push_back({*mesh, true});
+        else
+            known->isInTheWay = true;
+    }
+
+    // Real time: a view that a screen pauses still clears.
+    const float step = engine::Time().RealFrameTime() * (1 - fadedTo) / fadeSeconds;
+    for (Faded& each : faded)
+        if (each.mesh)
+            each.mesh->fade = std::clamp(each.mesh->fade + (each.isInTheWay ? -step : step), fadedTo, 1.0f);
+    std::erase_if(faded,
+                  [](const Faded& each) { return !each.mesh || (!each.isInTheWay && each.mesh->fade >= 1); });
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+#include <vector>
+
+namespace engine {
+class Mesh;
+}
+
+/// Fades whatever stands between the lens and the character, or so close before the lens that it would fill
+/// much of the view, and brings it back once it is out of the way.
+class ClearSight final : public engine::Behaviour {
+public:
+    static void Describe(engine::Fields<ClearSight>& fields);
+
+    engine::Ref<engine::SceneObject> _cam;
+    float fadedTo = 0.25f;     ///< How much still shows of a thing in the way.
+    float fadeSeconds = 0.15f; ///< From whole to faded, in real time.
+
+private:
+    struct Faded {
+        engine::Ref<engine::Mesh> mesh;
+        bool isInTheWay = false;
+    };
+
+    // Late, after the arm has placed the lens.
+    void OnLateFrame() override;
+
+    std::vector<Faded> faded;
+};
