@@ -76,7 +76,7 @@ void Pilot::Take(const Step& step)
     while (HasBoarded() && !session.HasWon())
         Frame();
     if (plan.survey && plan.survey->IsDue() && !plan.peril) {
-        hands.LiftAll();
+        hands->LiftAll();
         plan.survey->Look(span);
     }
 
