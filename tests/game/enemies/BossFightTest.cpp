@@ -177,8 +177,9 @@ TEST_F(BossFight, ADeadBossRisesOnlyAfterAReplayOfItsOwnCheckpoint)
     StartFight();
     RunFor(0.5f);
     EXPECT_NE(Pose(), "Dead");
+    // From outside the wreck's wall to just short of the standing body, which also stops the camera.
     const Vec3 beside = TheBoss().Position() + Vec3(-5, 1.8f, 0);
-    EXPECT_FALSE(CastRay(beside, {1, 0, 0}, 10, Named<CameraCollider>("CameraRig")._layerMask))
+    EXPECT_FALSE(CastRay(beside, {1, 0, 0}, 2.6f, Named<CameraCollider>("CameraRig")._layerMask))
         << "the wreck still stands around the risen boss";
     EXPECT_TRUE(RunUntil([] { return Character().Damageable->HPPercent() < 1; }, 40));
 
