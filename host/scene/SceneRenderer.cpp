@@ -17,6 +17,7 @@ constexpr float kLongestShadow = 30;
 constexpr float kSmallestPixels = 3;
 constexpr float kSmallestCasterPixels = 10;
 constexpr float kSmallestGlossyPixels = 16;
+constexpr float kHidingPixels = 150;   ///< Across, for a solid thing to be drawn strictly near to far.
 constexpr float kFarthestEmitter = 70; ///< An enlarged effect is seen that many times further.
 
 // Only on a mesh that is large in both ways are the lamps worked out pixel by pixel.
@@ -133,7 +134,7 @@ void SceneRenderer::Gather(const engine::Mesh& mesh, const Shot& shot)
     if (isSeeThrough)
         seeThrough.Add(style, glm::distance(bounds.center, shot.view.eye), instance);
     else // Something huge, like a lake, is near and yet lies behind nearly everything.
-        opaque.Add(style, distance + span / 4, instance);
+        opaque.Add(style, distance + span / 4, instance, span * scale > kHidingPixels);
 }
 
 Shading SceneRenderer::ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, float pixels,
