@@ -17,7 +17,9 @@ constexpr float kLongestShadow = 30;
 constexpr float kSmallestPixels = 3;
 constexpr float kSmallestCasterPixels = 10;
 constexpr float kSmallestGlossyPixels = 16;
-constexpr float kHidingPixels = 150;   ///< Across, for a solid thing to be drawn strictly near to far.
+// Across, for a solid thing to be drawn strictly near to far. Each call that this adds takes the driver
+// memory for the frame's commands: with 150 the peak grew by 6 MB.
+constexpr float kHidingPixels = 400;
 constexpr float kFarthestEmitter = 70; ///< An enlarged effect is seen that many times further.
 
 // Only on a mesh that is large in both ways are the lamps worked out pixel by pixel.
