@@ -24,7 +24,7 @@ struct Style {
 class Queue {
 public:
     enum class Order {
-        NearFirst, ///< Roughly: like styles are kept together within bands of distance.
+        NearFirst, ///< Roughly: like styles are kept together within bands of distance, narrow near the eye.
         FarFirst,
     };
 
@@ -36,7 +36,9 @@ public:
 
     explicit Queue(Order order);
 
-    void Add(Style style, float distance, const Instance& instance);
+    /// Near first, something that hides much of the picture goes before the rest of its band, strictly by
+    /// distance, so that less behind it is shaded.
+    void Add(Style style, float distance, const Instance& instance, bool hidesMuch = false);
 
     /// Takes all that has been added since the last call.
     void Arrange();

@@ -17,6 +17,9 @@ constexpr float kLongestShadow = 30;
 constexpr float kSmallestPixels = 3;
 constexpr float kSmallestCasterPixels = 10;
 constexpr float kSmallestGlossyPixels = 16;
+// Across, for a solid thing to be drawn strictly near to far. Each call that this adds takes the driver
+// memory for the frame's commands: with 150 the peak grew by 6 MB.
+constexpr float kHidingPixels = 400;
 constexpr float kFarthestEmitter = 70; ///< An enlarged effect is seen that many times further.
 
 // Only on a mesh that is large in both ways are the lamps worked out pixel by pixel.
@@ -135,7 +138,7 @@ void SceneRenderer::Gather(const engine::Mesh& mesh, const Shot& shot)
     if (isSeeThrough)
         seeThrough.Add(style, glm::distance(bounds.center, shot.view.eye), instance);
     else // Something huge, like a lake, is near and yet lies behind nearly everything.
-        opaque.Add(style, distance + span / 4, instance);
+        opaque.Add(style, distance + span / 4, instance, span * scale > kHidingPixels);
 }
 
 Shading SceneRenderer::ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, float pixels,
