@@ -34,6 +34,9 @@ public:
     /// that it really aims at.
     virtual engine::Vec3 Aim(engine::Vec3 direction);
 
+    /// The same, for looking the way the character runs, where near enough will do.
+    virtual engine::Vec3 Look(engine::Vec3 direction) { return Aim(direction); }
+
     virtual void LiftAll();
 
     /// How far the steering that is decided but not yet done will still take a character of this speed.

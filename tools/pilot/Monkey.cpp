@@ -89,7 +89,7 @@ void Monkey::Travel()
     if (foe && mood != Mood::Rush)
         Fight();
     else if (mood == Mood::Follow && heading != Vec3(0))
-        hands.Aim(heading - kUp * 0.4f);
+        hands.Look(heading - kUp * 0.4f);
     if (OnceIn(mood == Mood::Follow ? 150 : 25))
         TapKey(Key::Space);
 }

@@ -18,8 +18,10 @@ constexpr int kFewestFramesPerError = 30;
 constexpr int kMostFramesPerError = 90;
 
 // A drag starts once the view is well off, and stops when it is nearly right, or when the finger is
-// tired of it. A finger on glass moves at up to 900 pixels a second.
+// tired of it. Aiming, a person nudges the sight until it is on the target; running, a view a little off
+// will do. A finger on glass moves at up to 900 pixels a second.
 constexpr float kDegreesToStartDrag = 6;
+constexpr float kDegreesToStartAiming = 2.5f;
 constexpr float kDegreesToStopDrag = 1.5f;
 constexpr float kMostPixelsAFrame = 900 * Session::kFrameTime;
 constexpr float kDragShareAFrame = 0.25f;
@@ -53,6 +55,16 @@ void Newcomer::Steer(Vec3 direction)
 
 Vec3 Newcomer::Aim(Vec3 direction)
 {
+    return Turn(direction, kDegreesToStartAiming);
+}
+
+Vec3 Newcomer::Look(Vec3 direction)
+{
+    return Turn(direction, kDegreesToStartDrag);
+}
+
+Vec3 Newcomer::Turn(Vec3 direction, float degreesToStartDrag)
+{
     DrawErrors();
     const Vec3 aimed = Skewed(direction, aimYawError, aimPitchError);
     const Vec2 degrees = TurnTowards(aimed);
@@ -61,7 +73,7 @@ Vec3 Newcomer::Aim(Vec3 direction)
         isDragging = false;
         LiftCamera();
         restEnds = frame + random.Range(kShortestRest, kLongestRest + 1);
-    } else if (!isDragging && frame >= restEnds && error > kDegreesToStartDrag) {
+    } else if (!isDragging && frame >= restEnds && error > degreesToStartDrag) {
         isDragging = true;
         dragEnds = frame + random.Range(kShortestDrag, kLongestDrag + 1);
     }

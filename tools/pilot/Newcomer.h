@@ -16,6 +16,7 @@ public:
     void Press(engine::SceneObject& control) override;
     void Steer(engine::Vec3 direction) override;
     engine::Vec3 Aim(engine::Vec3 direction) override;
+    engine::Vec3 Look(engine::Vec3 direction) override;
     void LiftAll() override;
     engine::Vec3 StillToCome(float speed) const override;
     float Hesitation() override;
@@ -28,6 +29,7 @@ private:
         std::function<void()> act;
     };
 
+    engine::Vec3 Turn(engine::Vec3 direction, float degreesToStartDrag);
     void Later(std::function<void()> act);
     engine::Vec3 Skewed(engine::Vec3 direction, float yaw, float pitch) const;
     void DrawErrors();

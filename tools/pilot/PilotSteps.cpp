@@ -125,7 +125,7 @@ void Pilot::Go(const Target& target, float within, bool lands)
         if (distance < within && (!lands || (Character().isGrounded && std::abs(offset.y) < 1.5f)))
             return;
         if (distance > 2.5f)
-            hands->Aim(Normalized(Flat(offset)) - kUp * kLookDownSlope);
+            hands->Look(Normalized(Flat(offset)) - kUp * kLookDownSlope);
     }
 }
 
