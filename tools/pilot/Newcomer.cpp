@@ -19,11 +19,11 @@ constexpr int kMostFramesPerError = 90;
 
 // A drag starts once the view is well off, and stops when it is nearly right, or when the finger is
 // tired of it. Aiming, a person nudges the sight until it is on the target; running, a view a little off
-// will do. A finger on glass moves at up to 900 pixels a second.
+// will do. A quick swipe on glass moves at 1500 pixels a second.
 constexpr float kDegreesToStartDrag = 6;
 constexpr float kDegreesToStartAiming = 2.5f;
 constexpr float kDegreesToStopDrag = 1.5f;
-constexpr float kMostPixelsAFrame = 900 * Session::kFrameTime;
+constexpr float kMostPixelsAFrame = 1500 * Session::kFrameTime;
 constexpr float kDragShareAFrame = 0.25f;
 constexpr int kShortestDrag = 9;
 constexpr int kLongestDrag = 27;
