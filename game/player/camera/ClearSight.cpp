@@ -20,6 +20,9 @@ constexpr float kShins = 0.35f; ///< The lowest point kept in sight, over the fe
 constexpr float kCloseAhead = 1.2f;
 constexpr float kCloseAcross = 0.5f;
 
+// Looking for what is in the way walks every mesh, so it is done every few frames; a fade takes longer.
+constexpr int kFramesBetweenLooks = 4;
+
 /// Whether the segment from `from` to `to` passes through the box of `mesh`.
 bool Crosses(const engine::Mesh& mesh, engine::Vec3 from, engine::Vec3 to)
 {
@@ -56,17 +59,12 @@ void ClearSight::Describe(engine::Fields<ClearSight>& fields)
     fields.Check("fadeSeconds must be above 0", [](const ClearSight& self) { return self.fadeSeconds > 0; });
 }
 
-void ClearSight::OnLateFrame()
+void ClearSight::Look(const FollowPlayer& rig, const RfHolder& holder)
 {
-    const engine::Ref<FollowPlayer> rig = FollowPlayer::Instance();
-    const engine::Ref<RfHolder> holder = RfHolder::Instance();
-    if (!rig || !rig->target || !holder)
-        return;
-
     // From the point that the camera follows down to the shins.
-    const engine::SceneObject& character = holder->player->Object();
+    const engine::SceneObject& character = holder.player->Object();
     const engine::Vec3 eye = _cam->Position();
-    const engine::Vec3 top = rig->target->Position();
+    const engine::Vec3 top = rig.target->Position();
     const engine::Vec3 bottom = character.Position() + engine::kUp * kShins;
     const engine::Vec3 ahead = eye + _cam->Forward() * kCloseAhead;
     const engine::Vec3 right = _cam->Right() * kCloseAcross;
@@ -98,6 +96,18 @@ void ClearSight::OnLateFrame()
             faded.push_back({*mesh, true});
         else
             known->isInTheWay = true;
+    }
+}
+
+void ClearSight::OnLateFrame()
+{
+    const engine::Ref<FollowPlayer> rig = FollowPlayer::Instance();
+    const engine::Ref<RfHolder> holder = RfHolder::Instance();
+    if (!rig || !rig->target || !holder)
+        return;
+    if (framesToLook-- == 0) {
+        framesToLook = kFramesBetweenLooks - 1;
+        Look(*rig, *holder);
     }
 
     // Real time: a view that a screen pauses still clears.

@@ -4,6 +4,9 @@
 
 #include <vector>
 
+class FollowPlayer;
+class RfHolder;
+
 namespace engine {
 class Mesh;
 }
@@ -27,5 +30,9 @@ private:
     // Late, after the arm has placed the lens.
     void OnLateFrame() override;
 
+    /// Marks what stands in the way now, and takes up what newly does.
+    void Look(const FollowPlayer& rig, const RfHolder& holder);
+
     std::vector<Faded> faded;
+    int framesToLook = 0; ///< Until the next look along the lines of sight.
 };
