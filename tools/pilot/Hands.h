@@ -48,12 +48,14 @@ public:
     /// Runs before each frame of play.
     virtual void BeforeFrame() {}
 
+    /// Moves the camera finger by `pixels`, within a patch of the screen that holds no control: it comes down
+    /// there first, and lifts to start again once it has strayed too far.
+    void Drag(engine::Vec2 pixels);
+    void LiftCamera();
+
 protected:
     /// The angles, in degrees, that turn the camera to look along `direction`.
     static engine::Vec2 TurnTowards(engine::Vec3 direction);
-
-    void Drag(engine::Vec2 pixels);
-    void LiftCamera();
 
 private:
     bool isOnStick = false;

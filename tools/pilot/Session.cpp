@@ -145,13 +145,13 @@ void Session::Photograph(const std::string& name)
     display->Photograph().SavePng(fmt::format("{}/{}.png", options.shotFolder, name));
 }
 
-void Session::Note(const std::string& name, int value)
+void Session::Note(const std::string& name, std::string json)
 {
-    const auto noted = std::ranges::find(notes, name, &std::pair<std::string, int>::first);
+    const auto noted = std::ranges::find(notes, name, &std::pair<std::string, std::string>::first);
     if (noted != notes.end())
-        noted->second = value;
+        noted->second = std::move(json);
     else
-        notes.emplace_back(name, value);
+        notes.emplace_back(name, std::move(json));
 }
 
 engine::Image Session::Picture()
@@ -166,7 +166,7 @@ int Session::RewardedAdsWatched() const
     return The<sdk::LocalServices>().Ads().RewardedWatched();
 }
 
-std::string Session::Report(const std::string& more) const
+std::string Session::Report() const
 {
     nlohmann::ordered_json report{
         {"won", hasWon},
@@ -180,10 +180,8 @@ std::string Session::Report(const std::string& more) const
     };
     if (options.drawsEveryFrame)
         report["frame_ms"] = Summary(frameTimes);
-    for (const auto& [name, value] : notes)
-        report[name] = value;
+    for (const auto& [name, json] : notes)
+        report[name] = nlohmann::ordered_json::parse(json);
     report["peak_rss_mb"] = PeakMemoryInMegabytes();
-    if (!more.empty())
-        report.update(nlohmann::ordered_json::parse('{' + more + '}'));
     return report.dump();
 }

@@ -45,11 +45,12 @@ public:
     bool KeepsPictures() const { return !options.shotFolder.empty(); }
     const std::string& PictureFolder() const { return options.shotFolder; }
 
-    /// The measurements as one line of JSON, with `more` members inside its braces.
-    std::string Report(const std::string& more = "") const;
+    /// The measurements as one line of JSON.
+    std::string Report() const;
 
-    /// Adds a figure to the report, or changes it.
-    void Note(const std::string& name, int value);
+    /// Adds a figure to the report, or changes it: a number, or any JSON value written out.
+    void Note(const std::string& name, int value) { Note(name, std::to_string(value)); }
+    void Note(const std::string& name, std::string json);
 
     App& TheApp() { return app; }
     int FrameCount() const { return frameCount; }
@@ -75,7 +76,7 @@ private:
     std::vector<float> simulationTimes; ///< In milliseconds, as is the next.
     std::vector<float> frameTimes;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> timesFile{nullptr, std::fclose};
-    std::vector<std::pair<std::string, int>> notes;
+    std::vector<std::pair<std::string, std::string>> notes; ///< Names and JSON values, in order.
     std::uint64_t stateHash = 0xcbf29ce484222325;
     int frameCount = 0;
     int deaths = 0;

@@ -1,10 +1,8 @@
 #include "tools/pilot/Survey.h"
 
 #include "engine/Engine.h"
-#include "engine/device/Application.h"
 #include "engine/device/Clock.h"
 #include "engine/graphics/Camera.h"
-#include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "game/flow/managers/GameManager.h"
@@ -28,11 +26,8 @@ constexpr float kLeastSecondsBetween = 3;
 constexpr float kMostSecondsBetween = 6;
 constexpr int kWorstKept = 6;
 
-// A person's drag: some 900 pixels a second, in swipes over a patch of the screen that holds no control.
+// A person's drag: some 900 pixels a second, in swipes.
 constexpr float kPixelsAFrame = 15;
-constexpr Vec2 kPatchCentre{0.55f, 0.55f};
-constexpr float kPatchRadius = 0.2f; ///< As a share of the screen's height.
-constexpr Input::Finger kFinger = 6;
 
 constexpr float kCloseEnough = 0.3f; ///< Degrees.
 constexpr int kMostFramesToTurn = 600;
@@ -111,8 +106,7 @@ void Survey::Look(int span)
         if (CanGoOn())
             Judge(span);
     }
-    if (std::exchange(finger, std::nullopt))
-        The<Input>().LiftFinger(kFinger);
+    hands.LiftCamera();
     Frame();
     if (Profile().checkPoint != checkPoint)
         return; // Reached while it looked round: the checkpoint's screen holds play now.
@@ -123,28 +117,16 @@ void Survey::Look(int span)
 bool Survey::TurnTo(float yaw, float pitch)
 {
     const float degreesAPixel = FollowPlayer::Instance()->speedRotate;
-    const Vec2 screen = Device().ScreenSize();
-    const Vec2 centre = kPatchCentre * screen;
-    auto& input = The<Input>();
     for (int frame = 0; frame < kMostFramesToTurn && CanGoOn(); ++frame) {
         const Vec3 angles = Rig().Angles();
         const Vec2 error(SignedAngle(yaw - angles.y), pitch - SignedAngle(angles.x));
         if (glm::all(glm::lessThan(glm::abs(error), Vec2(kCloseEnough)))) {
-            if (std::exchange(finger, std::nullopt))
-                input.LiftFinger(kFinger);
+            hands.LiftCamera();
             return true;
         }
-        if (!finger) {
-            input.PressFinger(kFinger, *(finger = centre));
-        } else if (glm::distance(*finger, centre) > kPatchRadius * screen.y) {
-            input.LiftFinger(kFinger);
-            finger.reset();
-        } else {
-            // Dragging down the screen looks down.
-            Vec2 pixels = Vec2(error.x, -error.y) / degreesAPixel;
-            pixels *= std::min(1.0f, kPixelsAFrame / glm::length(pixels));
-            input.MoveFinger(kFinger, *finger += pixels);
-        }
+        // Dragging down the screen looks down.
+        Vec2 pixels = Vec2(error.x, -error.y) / degreesAPixel;
+        hands.Drag(pixels * std::min(1.0f, kPixelsAFrame / glm::length(pixels)));
         Frame();
     }
     return false;
@@ -187,7 +169,7 @@ void Survey::SaveWorst() const
                 fmt::format("{}/worst-{}-span{:02}.png", session.PictureFolder(), i + 1, worst[i].span));
 }
 
-std::string Survey::Figures() const
+void Survey::NoteFigures() const
 {
     std::string list;
     for (const View& view : worst)
@@ -196,5 +178,8 @@ std::string Survey::Figures() const
                             list.empty() ? "" : ",", view.span, view.place.x, view.place.y, view.place.z,
                             view.yaw, view.pitch, view.verdict.IsInside(), view.verdict.inside,
                             view.verdict.seenShare);
-    return fmt::format(R"("views":{},"inside":{},"hidden":{},"worst":[{}])", views, inside, hidden, list);
+    session.Note("views", views);
+    session.Note("inside", inside);
+    session.Note("hidden", hidden);
+    session.Note("worst", '[' + list + ']');
 }

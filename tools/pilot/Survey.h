@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Image.h"
 #include "engine/math/RandomGenerator.h"
+#include "tools/pilot/Hands.h"
 #include "tools/pilot/ViewJudge.h"
 
 #include <optional>
@@ -26,8 +27,8 @@ public:
     /// Saves pictures of the worst views in the session's folder for pictures, if it has one.
     void SaveWorst() const;
 
-    /// The figures, as members of a JSON object without its braces.
-    std::string Figures() const;
+    /// Adds the counts and the worst views to the session's report.
+    void NoteFigures() const;
 
 private:
     struct View {
@@ -55,6 +56,6 @@ private:
     int inside = 0;
     int hidden = 0;
     std::vector<View> worst;
-    std::optional<engine::Vec2> finger;
+    Hands hands;                   ///< Its own camera finger, for while the route's fingers are lifted.
     std::optional<int> checkPoint; ///< Where the look round began.
 };

@@ -81,9 +81,11 @@ int Play(Session& session, const std::function<void()>& player, const Survey* su
         fmt::print(stderr, "tarnvault-pilot: {}\n", stuck.what());
         status = EXIT_FAILURE;
     }
-    if (survey)
+    if (survey) {
         survey->SaveWorst();
-    fmt::print("{}\n", session.Report(survey ? survey->Figures() : ""));
+        survey->NoteFigures();
+    }
+    fmt::print("{}\n", session.Report());
     return status;
 }
 
