@@ -21,6 +21,9 @@ public:
     /// not drawn.
     bool keepsInView = false;
 
+    /// How much of it shows, in the world, for whatever must be seen through it for a while: 0 hides it.
+    float fade = 1;
+
     /// Belongs to the system, not the game: only overlays take pointers in the background.
     bool isOverlay = false;
 

@@ -34,6 +34,10 @@ constexpr float kOverbearingHeight = 0.32f;
 constexpr float kViewInset = 0.02f;
 constexpr float kFurthestMove = 0.5f;
 
+/// Over this part of the screen's height, a canvas in the world that is not moved into view fades out as it
+/// comes up to the room round a control, so that none of it is left under one.
+constexpr float kClearingSpan = 0.05f;
+
 /// Graphics may hang over their canvas's rectangle, and it is seen at a slant in the screen's corners.
 constexpr float kViewMargin = 2;
 
@@ -96,21 +100,37 @@ float Visibility(const Canvas& canvas, const Camera& camera)
     return legibility * (1 - glm::smoothstep(kCrowdingHeight, kOverbearingHeight, height / (2 * view.y)));
 }
 
-/// The pixels that the rectangle of a canvas in the world covers on the screen.
-Rect ScreenRectIn(const Camera& camera, SceneObject& canvas)
+/// The pixels that the rectangle of a canvas in the world covers on the screen, and whether all of it lies
+/// before the lens, without which the pixels mean little.
+std::pair<Rect, bool> ScreenRectIn(const Camera& camera, SceneObject& canvas)
 {
     const Rect rect = LayOut(canvas);
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    bool isAhead = true;
     for (const Vec2& fraction : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-        const Vec2 point(camera.WorldToScreen(canvas.ToWorld({rect.At(fraction), 0})));
-        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+        const Vec3 point = camera.WorldToScreen(canvas.ToWorld({rect.At(fraction), 0}));
+        bounds = {glm::min(bounds.min, Vec2(point)), glm::max(bounds.max, Vec2(point))};
+        isAhead &= point.z > 0;
     }
-    return bounds;
+    return {bounds, isAhead};
 }
 
 bool Overlap(const Rect& a, const Rect& b)
 {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// From 1 for `rect` at least `span` pixels off every one of `controls`, down to 0 where it meets one.
+float Clearance(const Rect& rect, std::span<const Rect> controls, float span)
+{
+    float nearest = std::numeric_limits<float>::max();
+    for (const Rect& control : controls) {
+        // How far apart the two are along the axis on which they lie furthest apart; not above 0 if they
+        // meet.
+        const Vec2 apart = glm::max(control.min - rect.max, rect.min - control.max);
+        nearest = std::min(nearest, std::max(apart.x, apart.y));
+    }
+    return glm::smoothstep(0.0f, span, nearest);
 }
 
 /// The least move, in pixels, that takes `rect` wholly into `screen` and off each of `controls` in turn.
@@ -176,23 +196,23 @@ std::span<const CanvasItem> CanvasStack::Items()
 
 std::span<const CanvasItem> CanvasStack::ItemsSeenBy(const Camera& camera)
 {
-    const bool anyKeepsInView = std::ranges::any_of(canvases, [](const Canvas* canvas) {
-        return canvas->inWorld && canvas->keepsInView && canvas->IsRunning();
-    });
-    if (anyKeepsInView)
+    const bool anyInWorld = std::ranges::any_of(
+        canvases, [](const Canvas* canvas) { return canvas->inWorld && canvas->IsRunning(); });
+    if (anyInWorld)
         FindControls();
 
     items.clear();
     for (Canvas* canvas : canvases) {
-        float visibility = canvas->inWorld ? Visibility(*canvas, camera) : 0;
+        float visibility =
+            canvas->inWorld ? Visibility(*canvas, camera) * std::clamp(canvas->fade, 0.0f, 1.0f) : 0;
         if (visibility <= 0 || canvas->Outer())
             continue;
         Vec3 shift(0);
+        const auto [rect, isAhead] = ScreenRectIn(camera, canvas->Object());
         if (canvas->keepsInView) {
             const float inset = kViewInset * Device().ScreenSize().y;
             const Rect screen = Rect{Vec2(0), Device().ScreenSize()}.Grown(-inset);
-            const std::optional<Vec2> move =
-                MoveIntoView(ScreenRectIn(camera, canvas->Object()), screen, controls);
+            const std::optional<Vec2> move = MoveIntoView(rect, screen, controls);
             const SceneObject& lens = camera.Object();
             const float depth = glm::dot(canvas->Position() - lens.Position(), lens.Forward());
             const float worldPerPixel = 2 * camera.HalfSizeAt(std::max(depth, camera.nearClip)).y /
@@ -200,6 +220,9 @@ std::span<const CanvasItem> CanvasStack::ItemsSeenBy(const Camera& camera)
             visibility *= move ? 1 : 0;
             if (move)
                 shift = (lens.Right() * move->x + lens.Up() * move->y) * worldPerPixel;
+        } else if (isAhead) {
+            // What cannot be moved, like words on a board, gives way where it would pass under a control.
+            visibility *= Clearance(rect, faces, kClearingSpan * Device().ScreenSize().y);
         }
         if (visibility > 0)
             Visit(canvas->Object(), {.rect = RectAround(*canvas),
@@ -213,11 +236,14 @@ std::span<const CanvasItem> CanvasStack::ItemsSeenBy(const Camera& camera)
 void CanvasStack::FindControls()
 {
     controls.clear();
+    faces.clear();
     const float inset = kViewInset * Device().ScreenSize().y;
     for (const CanvasItem& item : Items()) {
-        const bool isControl = FindRunning<Button>(*item.object) || FindRunning<Joystick>(*item.object);
-        if (isControl && item.takesPointers && item.alpha > 0)
-            controls.push_back(ScreenRectOf(*item.object).Grown(inset));
+        const Joystick* stick = FindRunning<Joystick>(*item.object);
+        if (!(stick || FindRunning<Button>(*item.object)) || !item.takesPointers || item.alpha <= 0)
+            continue;
+        controls.push_back(ScreenRectOf(*item.object).Grown(inset));
+        faces.push_back(stick ? ScreenRectOf(stick->Base()).Grown(inset) : controls.back());
     }
 }
 

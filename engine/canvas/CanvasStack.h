@@ -40,19 +40,25 @@ public:
     std::span<const CanvasItem> Items();
 
     /// The same for the canvases in the world that `camera` sees, the farthest first. One that is too
-    /// small to make out fades away, as does one so close that it would fill much of the view.
+    /// small to make out fades away, as does one so close that it would fill much of the view, and one that
+    /// does not keep in view where it comes up to a control of the screen.
     std::span<const CanvasItem> ItemsSeenBy(const Camera& camera);
+
+    /// Every canvas that is switched on, running or not, in order of creation.
+    std::span<Canvas* const> Canvases() const { return canvases; }
 
 private:
     void Visit(SceneObject& object, CanvasItem item);
     std::span<const CanvasItem> Sorted();
 
-    /// The pixels that the buttons and sticks of the screen's canvases take, with room round them.
+    /// The pixels that the buttons and sticks of the screen's canvases take, with room round them: all
+    /// that takes a finger, and only what is drawn of them.
     void FindControls();
 
     std::vector<Canvas*> canvases; ///< In order of creation.
     std::vector<CanvasItem> items;
     std::vector<Rect> controls;
+    std::vector<Rect> faces;
 };
 
 } // namespace engine

@@ -16,6 +16,11 @@ void Joystick::Describe(Fields<Joystick>& fields)
     fields.Check("a stick's reach must be above 0", [](const Joystick& stick) { return stick.reach > 0; });
 }
 
+SceneObject& Joystick::Base() const
+{
+    return base->Object();
+}
+
 Vec2 Joystick::HomeOnScreen() const
 {
     base->LayOut();

@@ -24,6 +24,9 @@ public:
 
     bool IsHeld() const { return finger.has_value(); }
 
+    /// What is drawn of it, where it stands now, as against the whole area that a finger may start in.
+    SceneObject& Base() const;
+
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerDragged(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

@@ -11,6 +11,7 @@
 #include "game/flow/checkpoints/MapController.h"
 #include "game/flow/debug/DebugConsole.h"
 #include "game/flow/debug/ToolsCheat.h"
+#include "game/flow/hud/ClearOfBoss.h"
 #include "game/flow/hud/EventTutorial.h"
 #include "game/flow/hud/NotificationPanel.h"
 #include "game/flow/hud/TimeMap.h"
@@ -79,6 +80,7 @@ void RegisterFlowTypes(engine::TypeRegistry& types)
     types.AddComponent<CoinUi>("CoinUi");
 
     types.AddComponent<TimeMap>("TimeMap");
+    types.AddComponent<ClearOfBoss>("ClearOfBoss");
     types.AddComponent<NotificationPanel>("NotificationPanel");
     types.AddComponent<UIHPBoss>("UIHPBoss");
     types.AddComponent<EventTutorial>("EventTutorial");

@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Atlas.h"
 #include "engine/canvas/DrawList.h"
 #include "engine/canvas/Icon.h"
@@ -169,6 +170,33 @@ TEST_F(Canvases, ThoseThatKeepInViewAreDrawnWhollyOnTheScreenAndOffItsControls)
     EXPECT_TRUE(PaintCanvases().inWorld.empty());
     Named("Bubble").SetPosition({-8, 0, 6});
     EXPECT_TRUE(PaintCanvases().inWorld.empty());
+}
+
+TEST_F(Canvases, ThoseThatStayWhereTheyStandFadeAsTheyComeUpToAControl)
+{
+    Place(R"(
+- {Camera: {}}
+- Canvas: {}
+  Raycaster: {}
+  children:
+    - {name: Stick, RectTransform: {anchor: bottomLeft, at: [250, 200], size: 300}, UiImage: {}, Button: {}}
+- {name: Board, size: 0.01, Canvas: {inWorld: true}, RectTransform: {size: [300, 110]}, UiImage: {}}
+)");
+    const auto alphaAt = [&](float height) {
+        Named("Board").SetPosition({-3.75f, height, 6});
+        const auto& vertices = PaintCanvases().inWorld;
+        return vertices.empty() ? 0.0f : vertices.front().color.a;
+    };
+
+    // Over the stick, just clear of its top, and well above it.
+    EXPECT_EQ(alphaAt(-1.5f), 0);
+    const float near = alphaAt(0.78f);
+    EXPECT_GT(near, 0);
+    EXPECT_LT(near, 1);
+    EXPECT_FLOAT_EQ(alphaAt(1.5f), 1);
+
+    Named<Canvas>("Board").fade = 0.5f;
+    EXPECT_FLOAT_EQ(alphaAt(1.5f), 0.5f) << "and it shows only as much as it is faded to";
 }
 
 TEST_F(Canvases, AStockedAtlasHasNothingLeftToPaintWhenAHiddenScreenOpens)

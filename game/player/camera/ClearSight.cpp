@@ -1,6 +1,9 @@
 #include "game/player/camera/ClearSight.h"
 
 #include "engine/Engine.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasStack.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/data/Fields.h"
 #include "engine/device/Clock.h"
 #include "engine/graphics/Mesh.h"
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -23,10 +27,13 @@ constexpr float kCloseAcross = 0.5f;
 // Looking for what is in the way walks every mesh, so it is done every few frames; a fade takes longer.
 constexpr int kFramesBetweenLooks = 4;
 
-/// Whether the segment from `from` to `to` passes through the box of `mesh`.
-bool Crosses(const engine::Mesh& mesh, engine::Vec3 from, engine::Vec3 to)
+// The depth given to the flat rectangle of a canvas, in its own units, so that a line of sight can meet it.
+constexpr float kCanvasDepth = 10;
+
+/// Whether the segment from `from` to `to` passes through the unit box that `box` places in the world.
+bool Crosses(const engine::Mat4& box, engine::Vec3 from, engine::Vec3 to)
 {
-    const engine::Mat4 toLocal = glm::inverse(mesh.Object().Matrix());
+    const engine::Mat4 toLocal = glm::inverse(box);
     const engine::Vec3 start(toLocal * engine::Vec4(from, 1));
     const engine::Vec3 way = engine::Vec3(toLocal * engine::Vec4(to, 1)) - start;
     float enter = 0;
@@ -47,7 +54,22 @@ bool Crosses(const engine::Mesh& mesh, engine::Vec3 from, engine::Vec3 to)
     return true;
 }
 
+/// Where the rectangle of a canvas in the world lies, as a thin box.
+engine::Mat4 BoxOf(engine::Canvas& canvas)
+{
+    const engine::Rect rect = engine::LayOut(canvas.Object());
+    return glm::scale(glm::translate(canvas.Object().Matrix(), engine::Vec3(rect.Centre(), 0)),
+                      engine::Vec3(rect.Size(), kCanvasDepth));
+}
+
 } // namespace
+
+float* ClearSight::Faded::Fade() const
+{
+    if (mesh)
+        return &mesh->fade;
+    return canvas ? &canvas->fade : nullptr;
+}
 
 void ClearSight::Describe(engine::Fields<ClearSight>& fields)
 {
@@ -89,14 +111,44 @@ void ClearSight::Look(const FollowPlayer& rig, const RfHolder& holder)
         // The floor underfoot, and whatever lies lower, is never in the way.
         if (bounds.center.y + bounds.extents.y < bottom.y)
             continue;
-        if (std::ranges::none_of(marks, [&](engine::Vec3 mark) { return Crosses(*mesh, eye, mark); }))
+        const engine::Mat4& box = mesh->Object().Matrix();
+        if (std::ranges::none_of(marks, [&](engine::Vec3 mark) { return Crosses(box, eye, mark); }))
             continue;
-        const auto known = std::ranges::find(faded, mesh, [](const Faded& each) { return each.mesh.Get(); });
-        if (known == faded.end())
-            faded.push_back({*mesh, true});
-        else
-            known->isInTheWay = true;
+        MarkInTheWay(*mesh, &Faded::mesh);
     }
+
+    // Words in the world, which a board of their own may not wholly hide.
+    for (engine::Canvas* canvas : engine::The<engine::CanvasStack>().Canvases()) {
+        if (!canvas->inWorld || !canvas->IsRunning() || canvas->Outer())
+            continue;
+        const engine::Mat4 box = BoxOf(*canvas);
+        engine::Vec3 lowest(std::numeric_limits<float>::max());
+        engine::Vec3 highest(std::numeric_limits<float>::lowest());
+        for (const engine::Vec2& corner : {engine::Vec2(-0.5f), engine::Vec2(0.5f, -0.5f),
+                                           engine::Vec2(-0.5f, 0.5f), engine::Vec2(0.5f)}) {
+            const engine::Vec3 point(box * engine::Vec4(corner, 0, 1));
+            lowest = glm::min(lowest, point);
+            highest = glm::max(highest, point);
+        }
+        if (glm::any(glm::lessThan(highest, low)) || glm::any(glm::greaterThan(lowest, high)))
+            continue;
+        if (std::ranges::any_of(marks, [&](engine::Vec3 mark) { return Crosses(box, eye, mark); }))
+            MarkInTheWay(*canvas, &Faded::canvas);
+    }
+}
+
+template <class T>
+void ClearSight::MarkInTheWay(T& thing, engine::Ref<T> Faded::*field)
+{
+    const auto known =
+        std::ranges::find(faded, &thing, [&](const Faded& each) { return (each.*field).Get(); });
+    if (known != faded.end()) {
+        known->isInTheWay = true;
+        return;
+    }
+    Faded& added = faded.emplace_back();
+    added.*field = thing;
+    added.isInTheWay = true;
 }
 
 void ClearSight::OnLateFrame()
@@ -113,8 +165,10 @@ void ClearSight::OnLateFrame()
     // Real time: a view that a screen pauses still clears.
     const float step = engine::Time().RealFrameTime() * (1 - fadedTo) / fadeSeconds;
     for (Faded& each : faded)
-        if (each.mesh)
-            each.mesh->fade = std::clamp(each.mesh->fade + (each.isInTheWay ? -step : step), fadedTo, 1.0f);
-    std::erase_if(faded,
-                  [](const Faded& each) { return !each.mesh || (!each.isInTheWay && each.mesh->fade >= 1); });
+        if (float* fade = each.Fade())
+            *fade = std::clamp(*fade + (each.isInTheWay ? -step : step), fadedTo, 1.0f);
+    std::erase_if(faded, [](const Faded& each) {
+        const float* fade = each.Fade();
+        return !fade || (!each.isInTheWay && *fade >= 1);
+    });
 }

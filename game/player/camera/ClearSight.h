@@ -8,8 +8,9 @@ class FollowPlayer;
 class RfHolder;
 
 namespace engine {
+class Canvas;
 class Mesh;
-}
+} // namespace engine
 
 /// Fades whatever stands between the lens and the character, or so close before the lens that it would fill
 /// much of the view, and brings it back once it is out of the way.
@@ -22,9 +23,14 @@ public:
     float fadeSeconds = 0.15f; ///< From whole to faded, in real time.
 
 private:
+    /// A mesh, or a canvas in the world, as words on a board are.
     struct Faded {
         engine::Ref<engine::Mesh> mesh;
+        engine::Ref<engine::Canvas> canvas;
         bool isInTheWay = false;
+
+        /// How much of it shows, or null once it is gone.
+        float* Fade() const;
     };
 
     // Late, after the arm has placed the lens.
@@ -32,6 +38,10 @@ private:
 
     /// Marks what stands in the way now, and takes up what newly does.
     void Look(const FollowPlayer& rig, const RfHolder& holder);
+
+    /// Marks `thing` as in the way, taking it up if it is new.
+    template <class T>
+    void MarkInTheWay(T& thing, engine::Ref<T> Faded::*field);
 
     std::vector<Faded> faded;
     int framesToLook = 0; ///< Until the next look along the lines of sight.

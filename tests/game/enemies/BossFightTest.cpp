@@ -1,8 +1,10 @@
 #include "engine/anim/Animator.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Physics.h"
+#include "game/flow/hud/ClearOfBoss.h"
 #include "game/flow/hud/UIHPBoss.h"
 #include "game/player/Damageable.h"
 #include "game/player/camera/CameraCollider.h"
@@ -202,6 +204,24 @@ TEST_F(BossFight, APauseHoldsTheBossButItsBodyStillFollowsTheCharacter)
     EXPECT_EQ(CountInUse<Projectile>(), 0u);
     EXPECT_TRUE(
         IsNear(TheBoss().BossSkills->body->Forward(), Normalized(Character().Position() - place), 0.01f));
+}
+
+TEST_F(BossFight, TheClockFadesWhileTheBossStandsBehindIt)
+{
+    StartFight();
+    SetPaused(true);
+    RunFrames(1);
+    const Vec3 place = TheBoss().Position();
+    const CanvasGroup& clock = Named<CanvasGroup>("Clock");
+
+    // Close before it, the boss's head rises to the top of the view, where the clock is; off to one side it
+    // stands beside the clock.
+    Drop(place - Vec3(0, 0, 5));
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(clock.alpha, Named<ClearOfBoss>("Clock").fadedTo);
+    Drop(place + Vec3(6, 0, -12));
+    RunFor(0.5f);
+    EXPECT_EQ(clock.alpha, 1);
 }
 
 TEST_F(BossFight, TheBossBacksAwayFromACharacterWhoComesClose)

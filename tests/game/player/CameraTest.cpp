@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/physics/Physics.h"
 #include "game/player/camera/ClearSight.h"
@@ -92,15 +93,22 @@ TEST_F(Cameras, TheLensStaysClearOfWallsFencesShapesAndFloorWithAnyWeapon)
 TEST_F(Cameras, WhatStandsBetweenTheLensAndTheCharacterFadesForAWhile)
 {
     // Too thin for the camera to stop at.
+    // Too thin for the camera to stop at, and words in the world, which no board of their own need hide.
     Play("- {name: Pole, at: [0, 2, -1.5], size: [0.12, 4, 0.12], Mesh: {}}\n"
-         "- {name: Rug, at: [0, 0.02, 0], size: [3, 0.04, 3], Mesh: {}}");
+         "- {name: Rug, at: [0, 0.02, 0], size: [3, 0.04, 3], Mesh: {}}\n"
+         "- {name: Words, at: [0, 2.2, -2.5], size: 0.01, Canvas: {inWorld: true}, RectTransform: {size: "
+         "[120, "
+         "80]}}");
     const Mesh& pole = Named<Mesh>("Pole");
+    const Canvas& words = Named<Canvas>("Words");
     RunFor(0.2f);
     EXPECT_FLOAT_EQ(pole.fade, Named<ClearSight>("CameraRig").fadedTo);
+    EXPECT_FLOAT_EQ(words.fade, Named<ClearSight>("CameraRig").fadedTo);
 
     Swipe({500, 0});
     RunFor(0.2f);
     EXPECT_EQ(pole.fade, 1);
+    EXPECT_EQ(words.fade, 1);
     EXPECT_EQ(Named<Mesh>("Rug").fade, 1) << "the floor underfoot is not in the way";
 
     // Off the way to the character, but so close before the lens that it would fill the view.
