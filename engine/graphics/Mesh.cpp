@@ -51,12 +51,22 @@ const Bounds& Mesh::WorldBounds() const
 void Mesh::OnEnabled()
 {
     areBoundsStale = true;
-    The<Stage>().meshes.Add(*this);
+    Stage& stage = The<Stage>();
+    stage.meshes.Add(*this);
+    stage.grid.Add(*this);
 }
 
 void Mesh::OnDisabled()
 {
-    The<Stage>().meshes.Remove(*this);
+    Stage& stage = The<Stage>();
+    stage.meshes.Remove(*this);
+    stage.grid.Remove(*this);
+}
+
+void Mesh::OnMoved()
+{
+    areBoundsStale = true;
+    The<Stage>().grid.Moved(*this);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Bounds.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/MeshGrid.h"
 #include "engine/graphics/Roster.h"
 #include "engine/graphics/Shape.h"
 #include "engine/scene/Component.h"
@@ -36,15 +37,17 @@ public:
 
 private:
     friend class Roster<Mesh>;
+    friend class MeshGrid;
 
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnMoved() override { areBoundsStale = true; }
+    void OnMoved() override;
 
     mutable bool areBoundsStale = true;
     mutable Bounds bounds;
     std::unique_ptr<Material> ownMaterial;
     std::size_t rosterPlace = 0;
+    MeshGrid::Entry gridEntry;
 };
 
 } // namespace engine

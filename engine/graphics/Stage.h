@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/MeshGrid.h"
 #include "engine/graphics/Roster.h"
 #include "engine/math/RandomGenerator.h"
 #include "engine/scene/Ref.h"
@@ -22,6 +23,7 @@ public:
     explicit Stage(Engine& engine);
 
     Roster<Mesh> meshes;
+    MeshGrid grid; ///< The same meshes, by where they stand.
     Roster<Light> lights;
     Roster<Particles> emitters;
     Roster<SpriteRenderer> sprites;

@@ -113,6 +113,13 @@ void SceneObject::Broadcast(std::string_view message)
             children[i]->Broadcast(message);
 }
 
+SceneObject::~SceneObject()
+{
+    // Components and children end first, while the rest of the object still stands for them.
+    components.clear();
+    children.clear();
+}
+
 void SceneObject::OnPoseStale()
 {
     for (const auto& child : children)

@@ -21,6 +21,7 @@ enum class Among { Active, All };
 class SceneObject final : public Entity, public Transform {
 public:
     explicit SceneObject(std::string name = {}) : name(std::move(name)) {}
+    ~SceneObject() override;
 
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
@@ -140,6 +141,10 @@ private:
     void Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> Detach();
 
+    // Next to the stale flag at the end of the pose, as marking a moved pose stale reads these and no more.
+    SceneObject* parent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children;
+    std::vector<std::unique_ptr<Component>> components;
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
@@ -147,9 +152,6 @@ private:
     bool isActive = false;
     bool isRoot = false; ///< One of the world's unseen holders, not an object of the scene.
     bool isBeingDestroyed = false;
-    SceneObject* parent = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children;
-    std::vector<std::unique_ptr<Component>> components;
 };
 
 } // namespace engine

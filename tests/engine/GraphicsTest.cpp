@@ -5,6 +5,7 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Particles.h"
 #include "engine/graphics/Sky.h"
+#include "engine/graphics/Stage.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/Trail.h"
 #include "engine/math/RandomGenerator.h"
@@ -12,6 +13,8 @@
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace engine {
 namespace {
@@ -47,6 +50,67 @@ TEST_F(Graphics, BoundsFollowAParentWhetherOrNotTheMeshIsOn)
     bar.SetEnabled(false);
     arm.SetPosition({0, 10, 0});
     EXPECT_TRUE(IsNear(bar.WorldBounds().Min(), {0, 9, -0.5f}));
+}
+
+TEST_F(Graphics, TheGridFindsEveryMeshThatTouchesABoxAfterMovesAndSwitches)
+{
+    // Sizes from a pebble to a floor beyond any level, a place too far out to file, and a moving group.
+    Place("[{name: Floor, at: [0, -1, 0], size: [400, 0.1, 400], Mesh: {}},"
+          " {name: Plain, at: [0, -2, 0], size: [1.0e6, 0.1, 1.0e6], Mesh: {}},"
+          " {name: Lost, at: [2.0e6, 0, 0], size: [1, 1, 1], Mesh: {}},"
+          " {name: Pole, at: [3, 5, -3], size: [0.1, 10, 0.1], Mesh: {}},"
+          " {name: Cart, children: [{name: Box, at: [0, 0, 1], size: [2, 1, 2], Mesh: {}},"
+          "                         {name: Flag, at: [0, 2, 0], size: [0.2, 0.2, 0.2], Mesh: {}}]}]");
+    for (int i = 0; i < 60; ++i) {
+        SceneObject& pebble = Scenes().Create(fmt::format("Pebble{}", i));
+        pebble.SetPosition({(i % 12) * 3.7f - 20, 0, (i / 12) * 5.3f - 12});
+        pebble.SetLocalScale(Vec3(0.2f + (i % 7) * 0.9f));
+        pebble.Add<Mesh>();
+    }
+
+    MeshGrid& grid = The<Stage>().grid;
+    std::vector<Mesh*> found;
+    const auto expectSame = [&](Vec3 low, Vec3 high) {
+        grid.Near(low, high, found);
+        std::set<Mesh*> touching;
+        for (Mesh* mesh : found) {
+            const Bounds& bounds = mesh->WorldBounds();
+            if (glm::all(glm::lessThanEqual(glm::abs(bounds.center - (low + high) / 2.0f),
+                                            bounds.extents + (high - low) / 2.0f)))
+                touching.insert(mesh);
+        }
+        std::set<Mesh*> expected;
+        for (Mesh* mesh : The<Stage>().meshes) {
+            const Bounds& bounds = mesh->WorldBounds();
+            if (glm::all(glm::lessThanEqual(glm::abs(bounds.center - (low + high) / 2.0f),
+                                            bounds.extents + (high - low) / 2.0f)))
+                expected.insert(mesh);
+        }
+        EXPECT_EQ(touching, expected) << "near " << low.x << ", " << low.z;
+        EXPECT_EQ(std::set<Mesh*>(found.begin(), found.end()).size(), found.size()) << "each once";
+        EXPECT_LT(found.size(), The<Stage>().meshes.size() / 2);
+    };
+    const auto lookAround = [&] {
+        for (float x = -24; x <= 24; x += 4.5f)
+            for (float z = -16; z <= 16; z += 5.5f)
+                expectSame({x, -0.5f, z}, {x + 3, 2.5f, z + 1.5f});
+        expectSame({2.0e6f, 0, 0}, {2.0e6f, 0, 0});
+    };
+    lookAround();
+
+    SceneObject& cart = Named("Cart");
+    for (const Vec3& place : {Vec3(7, 0, 2), Vec3(-13, 1, 9), Vec3(0, 0, -15)}) {
+        cart.SetPosition(place);
+        cart.Turn({0, 40, 0});
+        Named("Pebble5").SetLocalScale(Vec3(place.x + 14));
+        lookAround();
+    }
+    Named<Mesh>("Pole").SetEnabled(false);
+    Named("Pebble7").SetActive(false);
+    Scenes().DestroyNow(Named("Pebble8"));
+    lookAround();
+    grid.Near({2, 0, -4}, {4, 10, -2}, found);
+    EXPECT_EQ(std::ranges::count(found, &Named<Mesh>("Pole")), 0) << "switched off";
 }
 
 TEST_F(Graphics, EveryPatternShowsSomethingAndRepeatsWithoutASeam)

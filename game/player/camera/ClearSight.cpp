@@ -24,7 +24,8 @@ constexpr float kShins = 0.35f; ///< The lowest point kept in sight, over the fe
 constexpr float kCloseAhead = 1.2f;
 constexpr float kCloseAcross = 0.5f;
 
-// Looking for what is in the way walks every mesh, so it is done every few frames; a fade takes longer.
+// Looking for what is in the way works out the bounds of whatever moved, so it is done every few frames; a
+// fade takes longer.
 constexpr int kFramesBetweenLooks = 4;
 
 // The depth given to the flat rectangle of a canvas, in its own units, so that a line of sight can meet it.
@@ -102,7 +103,8 @@ void ClearSight::Look(const FollowPlayer& rig, const RfHolder& holder)
 
     for (Faded& each : faded)
         each.isInTheWay = false;
-    for (engine::Mesh* mesh : engine::The<engine::Stage>().meshes) {
+    engine::The<engine::Stage>().grid.Near(low, high, nearby);
+    for (engine::Mesh* mesh : nearby) {
         const engine::Bounds& bounds = mesh->WorldBounds();
         if (glm::any(glm::greaterThan(glm::abs(bounds.center - (low + high) / 2.0f),
                                       bounds.extents + (high - low) / 2.0f)) ||

@@ -44,5 +44,6 @@ private:
     void MarkInTheWay(T& thing, engine::Ref<T> Faded::*field);
 
     std::vector<Faded> faded;
-    int framesToLook = 0; ///< Until the next look along the lines of sight.
+    std::vector<engine::Mesh*> nearby; ///< Kept, so that looking allocates nothing.
+    int framesToLook = 0;              ///< Until the next look along the lines of sight.
 };
