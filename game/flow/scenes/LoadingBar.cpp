@@ -1,8 +1,10 @@
 #include "game/flow/scenes/LoadingBar.h"
 
 #include "engine/canvas/Slider.h"
+#include "engine/data/AssetLibrary.h"
 #include "engine/data/Fields.h"
 #include "engine/device/Clock.h"
+#include "engine/graphics/Material.h"
 #include "engine/scene/World.h"
 #include "game/flow/managers/GameManager.h"
 #include "game/flow/scenes/SceneIndex.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr float kPatienceSeconds = 10; ///< For both services together.
 constexpr float kLingerSeconds = 2;
+constexpr const char* kCourseFolder = "course";
 
 } // namespace
 
@@ -36,6 +39,11 @@ void LoadingBar::OnFrame()
 engine::Routine LoadingBar::Load()
 {
     engine::TweenValue(*slider, 1, timeToLoad);
+    // Read now, the course's files and the textures of its materials cost its first frame nothing. The
+    // textures are painted in the background while the bar fills. Each takes a frame of its own.
+    engine::Assets().ReadAhead(kCourseFolder);
+    co_await engine::NextFrame();
+    engine::Assets().LoadEvery<engine::Material>();
 
     const auto remote = RemoteConfigManager::Instance();
     time_count = 0;
