@@ -13,6 +13,11 @@ std::vector<engine::Image> PaintLevels(const engine::Texture* texture)
     return gl::WithMipmaps(texture->Paint());
 }
 
+bool IsDone(const std::future<std::vector<engine::Image>>& levels)
+{
+    return levels.valid() && levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 } // namespace
 
 // Blending two mipmap levels takes twice the texels, which only a GPU can spare.
@@ -24,48 +29,52 @@ TextureStore::TextureStore(bool hasGpu)
 
 void TextureStore::CatchUp(std::span<const engine::Ref<const engine::Texture>> textures)
 {
+    // Names are given as they join, as they always were, since the order of drawing follows them.
     for (; seen < textures.size(); ++seen)
-        if (const engine::Texture* texture = textures[seen].Get())
-            waiting.push_back(texture);
-    if (painting.empty() && waiting.empty())
-        return;
+        if (const engine::Texture* texture = textures[seen].Get()) {
+            byId.try_emplace(texture->Id());
+            painting.push_back({texture, {}});
+        }
 
-    std::erase_if(painting, [this](Painting& each) {
-        const bool isDone = each.levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (isDone)
-            HandOver(each);
-        return isDone;
-    });
+    for (std::size_t i = 0; i < started;)
+        if (IsDone(painting[i].levels)) {
+            HandOver(painting[i]);
+            painting.erase(painting.begin() + static_cast<std::ptrdiff_t>(i));
+            --started;
+        } else {
+            ++i;
+        }
     StartPainting();
 }
 
 GLuint TextureStore::NameOf(const engine::Texture& texture)
 {
-    if (const auto known = byId.find(texture.Id()); known != byId.end())
-        return known->second.Id();
+    const gl::Texture& name = byId.at(texture.Id());
+    const auto unshown = std::ranges::find(painting, &texture, &Painting::texture);
+    if (unshown == painting.end())
+        return name.Id();
 
-    if (const auto started = std::ranges::find(painting, &texture, &Painting::texture);
-        started != painting.end()) {
-        HandOver(*started);
-        painting.erase(started);
+    if (unshown->levels.valid()) {
+        HandOver(*unshown);
+        --started;
     } else {
-        std::erase(waiting, &texture);
-        byId.emplace(texture.Id(), gl::Upload(PaintLevels(&texture), filter, GL_REPEAT));
+        gl::Upload(name, PaintLevels(&texture), filter, GL_REPEAT);
     }
+    painting.erase(unshown);
     StartPainting();
-    return byId.at(texture.Id()).Id();
+    return name.Id();
 }
 
 void TextureStore::StartPainting()
 {
     const std::size_t most = std::max(std::thread::hardware_concurrency(), 1u);
-    for (; painting.size() < most && !waiting.empty(); waiting.pop_front())
-        painting.push_back({waiting.front(), std::async(std::launch::async, PaintLevels, waiting.front())});
+    for (; started < painting.size() && started < most; ++started)
+        painting[started].levels = std::async(std::launch::async, PaintLevels, painting[started].texture);
 }
 
 void TextureStore::HandOver(Painting& each)
 {
-    byId.emplace(each.texture->Id(), gl::Upload(each.levels.get(), filter, GL_REPEAT));
+    gl::Upload(byId.at(each.texture->Id()), each.levels.get(), filter, GL_REPEAT);
 }
 
 } // namespace host

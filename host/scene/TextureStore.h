@@ -15,8 +15,8 @@ class Texture;
 namespace host {
 
 /// The engine's textures, painted and handed to OpenGL. A texture is painted in the background from the
-/// moment that it joins, so that those loaded before they are needed, say on a loading screen, cost the
-/// frame nothing; one that is drawn before its painting is done is waited for.
+/// moment that it joins, so that one loaded before it is needed, say on a loading screen, costs the frame
+/// nothing; one that is drawn before its painting is done is waited for.
 class TextureStore {
 public:
     explicit TextureStore(bool hasGpu);
@@ -32,9 +32,10 @@ public:
     GLuint Blank() const { return blank.Id(); }
 
 private:
+    /// A texture that has its name but shows nothing yet.
     struct Painting {
         const engine::Texture* texture;
-        std::future<std::vector<engine::Image>> levels;
+        std::future<std::vector<engine::Image>> levels; ///< None until it is started.
     };
 
     void StartPainting();
@@ -43,9 +44,9 @@ private:
     GLint filter;
     gl::Texture blank;
     std::size_t seen = 0;
-    std::deque<const engine::Texture*> waiting; ///< Not started yet, as only so many are painted at once.
+    std::size_t started = 0; ///< Those before it in `painting`; only so many are painted at once.
     std::deque<Painting> painting;
-    std::unordered_map<int, gl::Texture> byId;
+    std::unordered_map<int, gl::Texture> byId; ///< Named in the order in which they joined.
 };
 
 } // namespace host
