@@ -39,11 +39,6 @@ void LoadingBar::OnFrame()
 engine::Routine LoadingBar::Load()
 {
     engine::TweenValue(*slider, 1, timeToLoad);
-    // Read now, the course's files and the textures of its materials cost its first frame nothing. The
-    // textures are painted in the background while the bar fills. Each takes a frame of its own.
-    engine::Assets().ReadAhead(kCourseFolder);
-    co_await engine::NextFrame();
-    engine::Assets().LoadEvery<engine::Material>();
 
     const auto remote = RemoteConfigManager::Instance();
     time_count = 0;
@@ -52,10 +47,17 @@ engine::Routine LoadingBar::Load()
     TrackingManager::TrackUserProperty("is_developer", "true");
     GameManager::Instance()->GameConfig->GetRemoteConfig();
 
+    // Read now, the course's files and the textures of its materials cost its first frame nothing, and the
+    // textures are painted in the background while the bar lingers. The first frames of this scene are
+    // long already, and the two are apart unless the advertisement is there at once.
+    engine::Assets().ReadAhead(kCourseFolder);
+
     const auto admanager = AdManager::Instance();
     while (!admanager->IsAppOpenAdsLoaded() && time_count <= kPatienceSeconds)
         co_await engine::NextFrame();
     admanager->ShowAppOpenAds("none");
+
+    engine::Assets().LoadEvery<engine::Material>();
 
     co_await engine::Seconds(kLingerSeconds);
     engine::Scenes().LoadScene(kCourseScene);
