@@ -93,5 +93,4 @@ private:
     FrameTally lengths;
     FrameTally works;
     Clock::time_point lastEnd;
-    bool hasEnded = false;
 };

@@ -49,20 +49,21 @@ void TextureStore::CatchUp(std::span<const engine::Ref<const engine::Texture>> t
 
 GLuint TextureStore::NameOf(const engine::Texture& texture)
 {
-    const gl::Texture& name = byId.at(texture.Id());
-    const auto unshown = std::ranges::find(painting, &texture, &Painting::texture);
-    if (unshown == painting.end())
-        return name.Id();
+    Named& named = byId.at(texture.Id());
+    if (named.isShown)
+        return named.name.Id();
 
+    const auto unshown = std::ranges::find(painting, &texture, &Painting::texture);
     if (unshown->levels.valid()) {
         HandOver(*unshown);
         --started;
     } else {
-        gl::Upload(name, PaintLevels(&texture), filter, GL_REPEAT);
+        gl::Upload(named.name, PaintLevels(&texture), filter, GL_REPEAT);
+        named.isShown = true;
     }
     painting.erase(unshown);
     StartPainting();
-    return name.Id();
+    return named.name.Id();
 }
 
 void TextureStore::StartPainting()
@@ -74,7 +75,9 @@ void TextureStore::StartPainting()
 
 void TextureStore::HandOver(Painting& each)
 {
-    gl::Upload(byId.at(each.texture->Id()), each.levels.get(), filter, GL_REPEAT);
+    Named& named = byId.at(each.texture->Id());
+    gl::Upload(named.name, each.levels.get(), filter, GL_REPEAT);
+    named.isShown = true;
 }
 
 } // namespace host

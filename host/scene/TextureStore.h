@@ -46,7 +46,12 @@ private:
     std::size_t seen = 0;
     std::size_t started = 0; ///< Those before it in `painting`; only so many are painted at once.
     std::deque<Painting> painting;
-    std::unordered_map<int, gl::Texture> byId; ///< Named in the order in which they joined.
+    struct Named {
+        gl::Texture name;
+        bool isShown = false;
+    };
+
+    std::unordered_map<int, Named> byId; ///< Named in the order in which they joined.
 };
 
 } // namespace host
