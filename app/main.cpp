@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/FrameTimes.h"
 #include "engine/device/Application.h"
 #include "engine/device/TrustedClock.h"
 #include "host/Desktop.h"
@@ -11,6 +12,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <optional>
 #include <random>
 
 namespace {
@@ -29,7 +31,7 @@ void ReadSize(const std::string& text, host::WindowOptions& window)
     window.height = read(cross == std::string::npos ? "" : text.substr(cross + 1));
 }
 
-void Run(const AppOptions& options, const host::WindowOptions& window)
+void Run(const AppOptions& options, const host::WindowOptions& window, const std::string& timesFile)
 {
     App app(options);
     engine::Device().SetWallClock(std::chrono::system_clock::now);
@@ -40,8 +42,16 @@ void Run(const AppOptions& options, const host::WindowOptions& window)
 
     host::WindowEvents events(app, display.TheWindow());
     host::FramePacer pacer;
-    while (events.Pump())
-        app.Frame(pacer.AwaitFrame(engine::Device().TargetFrameRate()));
+    std::optional<FrameLog> times;
+    if (!timesFile.empty())
+        times.emplace(timesFile);
+    while (events.Pump()) {
+        const float seconds = pacer.AwaitFrame(engine::Device().TargetFrameRate());
+        const auto start = FrameLog::Clock::now();
+        app.Frame(seconds);
+        if (times)
+            times->Add(start);
+    }
 }
 
 } // namespace
@@ -51,6 +61,7 @@ try {
     AppOptions options{.seed = std::random_device()()};
     std::string assets = DefaultAssetFolder();
     host::WindowOptions window;
+    std::string timesFile;
 
     CLI::App cli("Break out of the fortress above the lake.", "tarnvault");
     cli.set_version_flag("--version", "Tarnvault " TARNVAULT_VERSION);
@@ -65,6 +76,8 @@ try {
         ->type_name("WxH");
     cli.add_flag("--fullscreen", window.isFullscreen, "Fill the screen");
     cli.add_flag("--debug", options.debug, "Show the debug console and the checkpoint panel");
+    cli.add_option("--frame-times", timesFile,
+                   "Write how long each frame took to this file, and sum them up at the end");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::Success& request) {
@@ -74,7 +87,7 @@ try {
     options.assetFolders = {assets};
     if (options.dataFolder.empty())
         options.dataFolder = host::UserDataFolder();
-    Run(options, window);
+    Run(options, window, timesFile);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "tarnvault: {}\n", error.what());

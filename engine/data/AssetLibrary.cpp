@@ -214,6 +214,19 @@ void AssetLibrary::LoadAll()
         BuildScene(i);
 }
 
+void AssetLibrary::LoadEvery(const std::type_info& id)
+{
+    const TypeInfo& type = Types().Get(id);
+    for (const auto& [name, definition] : IndexOf(type.location))
+        LoadAsset(type, *definition, name);
+}
+
+void AssetLibrary::ReadAhead(const std::string& location)
+{
+    for (const std::string& folder : folders)
+        ParseAll(FilesOf(fmt::format("{}/{}", folder, location)), files);
+}
+
 // Remembered before its fields are read, so that things which refer to each other find each other.
 void AssetLibrary::Remember(const Node& definition, std::unique_ptr<Entity> entity)
 {

@@ -63,6 +63,20 @@ public:
     /// Loads every asset and builds every scene, to find bad data that play has not met yet.
     void LoadAll();
 
+    /// Loads every asset of type `T` that is not loaded yet, so that what loading it sets off, such as
+    /// painting a texture, can be done before a scene needs it.
+    template <class T>
+    void LoadEvery()
+    {
+        LoadEvery(typeid(T));
+    }
+
+    void LoadEvery(const std::type_info& type);
+
+    /// Parses, side by side, every file below the folder `location` that has not been parsed yet, as a
+    /// scene that includes them would one by one.
+    void ReadAhead(const std::string& location);
+
     /// The entry called `name` among the files of `location`, or null.
     const Node* FindDefinition(const std::string& location, std::string_view name);
 

@@ -82,6 +82,12 @@ std::vector<engine::Image> WithMipmaps(engine::Image image)
 Texture Upload(std::span<const engine::Image> levels, GLint minFilter, GLint wrap)
 {
     Texture texture;
+    Upload(texture, levels, minFilter, wrap);
+    return texture;
+}
+
+void Upload(const Texture& texture, std::span<const engine::Image> levels, GLint minFilter, GLint wrap)
+{
     glBindTexture(GL_TEXTURE_2D, texture.Id());
     glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels.front().width,
                    levels.front().height);
@@ -92,7 +98,6 @@ Texture Upload(std::span<const engine::Image> levels, GLint minFilter, GLint wra
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    return texture;
 }
 
 } // namespace host::gl

@@ -74,4 +74,7 @@ std::vector<engine::Image> WithMipmaps(engine::Image image);
 /// A new, bound texture that shows an image, which its mipmaps may follow.
 Texture Upload(std::span<const engine::Image> levels, GLint minFilter, GLint wrap);
 
+/// The same for a texture that has been made, but has shown nothing yet.
+void Upload(const Texture& texture, std::span<const engine::Image> levels, GLint minFilter, GLint wrap);
+
 } // namespace host::gl

@@ -2,11 +2,23 @@
 
 #include "engine/graphics/Texture.h"
 
-#include <deque>
-#include <future>
+#include <algorithm>
 #include <thread>
 
 namespace host {
+namespace {
+
+std::vector<engine::Image> PaintLevels(const engine::Texture* texture)
+{
+    return gl::WithMipmaps(texture->Paint());
+}
+
+bool IsDone(const std::future<std::vector<engine::Image>>& levels)
+{
+    return levels.valid() && levels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+} // namespace
 
 // Blending two mipmap levels takes twice the texels, which only a GPU can spare.
 TextureStore::TextureStore(bool hasGpu)
@@ -17,28 +29,55 @@ TextureStore::TextureStore(bool hasGpu)
 
 void TextureStore::CatchUp(std::span<const engine::Ref<const engine::Texture>> textures)
 {
-    if (seen == textures.size())
-        return;
+    // Names are given as they join, as they always were, since the order of drawing follows them.
+    for (; seen < textures.size(); ++seen)
+        if (const engine::Texture* texture = textures[seen].Get()) {
+            byId.try_emplace(texture->Id());
+            painting.push_back({texture, {}});
+        }
 
-    std::deque<std::pair<int, std::future<std::vector<engine::Image>>>> painting;
-    const auto paint = [](const engine::Texture* texture) { return gl::WithMipmaps(texture->Paint()); };
-    const auto takeOldest = [&] {
-        byId.emplace(painting.front().first, gl::Upload(painting.front().second.get(), filter, GL_REPEAT));
-        painting.pop_front();
-    };
-    for (; seen < textures.size(); ++seen) {
-        if (const engine::Texture* texture = textures[seen].Get())
-            painting.emplace_back(texture->Id(), std::async(std::launch::async, paint, texture));
-        if (painting.size() > std::thread::hardware_concurrency())
-            takeOldest();
-    }
-    while (!painting.empty())
-        takeOldest();
+    for (std::size_t i = 0; i < started;)
+        if (IsDone(painting[i].levels)) {
+            HandOver(painting[i]);
+            painting.erase(painting.begin() + static_cast<std::ptrdiff_t>(i));
+            --started;
+        } else {
+            ++i;
+        }
+    StartPainting();
 }
 
-GLuint TextureStore::NameOf(const engine::Texture& texture) const
+GLuint TextureStore::NameOf(const engine::Texture& texture)
 {
-    return byId.at(texture.Id()).Id();
+    Named& named = byId.at(texture.Id());
+    if (named.isShown)
+        return named.name.Id();
+
+    const auto unshown = std::ranges::find(painting, &texture, &Painting::texture);
+    if (unshown->levels.valid()) {
+        HandOver(*unshown);
+        --started;
+    } else {
+        gl::Upload(named.name, PaintLevels(&texture), filter, GL_REPEAT);
+        named.isShown = true;
+    }
+    painting.erase(unshown);
+    StartPainting();
+    return named.name.Id();
+}
+
+void TextureStore::StartPainting()
+{
+    const std::size_t most = std::max(std::thread::hardware_concurrency(), 1u);
+    for (; started < painting.size() && started < most; ++started)
+        painting[started].levels = std::async(std::launch::async, PaintLevels, painting[started].texture);
+}
+
+void TextureStore::HandOver(Painting& each)
+{
+    Named& named = byId.at(each.texture->Id());
+    gl::Upload(named.name, each.levels.get(), filter, GL_REPEAT);
+    named.isShown = true;
 }
 
 } // namespace host

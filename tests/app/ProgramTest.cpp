@@ -1,11 +1,14 @@
 // The built programs, as a person or the system meets them.
 #include "tests/app/Program.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -122,6 +125,55 @@ TEST_F(Programs, AFullOrReadOnlyDataFolderIsLoggedOnceAndPlayGoesOn)
         EXPECT_EQ(CountOf("Cannot write " + folder, pilot.Output()), 1) << pilot.Output();
     }
     EXPECT_EQ(SavedCheckPoint(), 1);
+}
+
+TEST_F(Programs, TheGameWritesTheLengthOfEachFrameAndSumsThemUpAsItQuits)
+{
+    const std::string device = data.Write("phone.yaml", "services: {ads: {AppOpen: {outcome: NoFill}}}");
+    const std::string times = data.Path() + "/times";
+    Program game("tarnvault", {"--data-dir", data.Path(), "--device", device, "--size", "320x180",
+                               "--frame-times", times});
+    ASSERT_TRUE(game.RunsUntil([&] { return data.Read("times").find(" scene=1") != std::string::npos; }))
+        << game.Output();
+    game.Signal(SIGTERM);
+    ASSERT_EQ(game.Status(), 0) << game.Output();
+
+    std::istringstream lines(data.Read("times"));
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        int scene = -1;
+        int checkPoint = -1;
+        float work = -1;
+        float length = -1;
+        double clock = 0;
+        ASSERT_TRUE(fields >> scene >> checkPoint >> work >> length >> clock) << line;
+        EXPECT_GE(length, 0) << line;
+        if (count++ == 0) {
+            EXPECT_THAT(line, HasSubstr(" scene=0 checkpoint=0 ")) << line;
+        }
+    }
+    EXPECT_THAT(game.Output(), HasSubstr(fmt::format("\n{} frames: median ", count)));
+    EXPECT_THAT(game.Output(), HasSubstr(": scene=1"));
+}
+
+// The pilot says what happened in a frame: the scene, a checkpoint reached and its screen.
+TEST_F(Programs, ThePilotNamesWhatHappenedInTheLongestFrames)
+{
+    Program pilot("tarnvault-pilot",
+                  {"play", "--data-dir", data.Path(), "--to", "1", "--times", data.Path() + "/times"});
+    ASSERT_EQ(pilot.Status(), 0) << pilot.Output();
+    const std::string output = pilot.Output();
+    const auto report = nlohmann::json::parse(output.substr(output.rfind("{\"won\"")));
+    const auto& worst = report["sim_ms"]["worst"];
+    ASSERT_EQ(worst.size(), 5);
+    for (std::size_t i = 1; i < worst.size(); ++i)
+        EXPECT_GE(worst[i - 1]["ms"], worst[i]["ms"]);
+    EXPECT_TRUE(std::ranges::any_of(worst, [](const auto& frame) {
+        return frame["what"].template get<std::string>().starts_with("scene=1") && frame["scene"] == 1;
+    })) << worst;
+    EXPECT_THAT(data.Read("times"), HasSubstr(" checkpoint=1 screen=CheckPointUi"));
 }
 
 } // namespace

@@ -34,13 +34,22 @@ float MillisecondsOf(Work work)
     return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-nlohmann::ordered_json Summary(std::vector<float> times)
+double Rounded(float milliseconds)
 {
-    std::ranges::sort(times);
-    const auto at = [&](std::size_t percent) {
-        return times.empty() ? 0 : std::round(times[(times.size() - 1) * percent / 100] * 1000.0) / 1000;
-    };
-    return {{"median", at(50)}, {"p99", at(99)}};
+    return std::round(milliseconds * 1000.0) / 1000;
+}
+
+nlohmann::ordered_json Summary(const FrameTally& times)
+{
+    nlohmann::ordered_json worst = nlohmann::ordered_json::array();
+    for (const FrameTally::Frame& frame : times.Worst())
+        worst.push_back({{"frame", frame.index},
+                         {"ms", Rounded(frame.milliseconds)},
+                         {"scene", frame.scene},
+                         {"checkpoint", frame.checkPoint},
+                         {"what", frame.what}});
+    return {
+        {"median", Rounded(times.Percentile(50))}, {"p99", Rounded(times.Percentile(99))}, {"worst", worst}};
 }
 
 long PeakMemoryInMegabytes()
@@ -81,22 +90,23 @@ void Session::Frame(float seconds)
 {
     const float simulationTime = MillisecondsOf([&] { app.Frame(seconds); });
     ++frameCount;
-    if (options.keepsTimes)
-        simulationTimes.push_back(simulationTime);
     const float drawingTime = options.drawsEveryFrame ? MillisecondsOf([this] { display->Draw(); }) : 0;
-    if (options.drawsEveryFrame)
-        frameTimes.push_back(simulationTime + drawingTime);
+    std::string what = watch.Observe();
     if (timesFile)
-        WriteTimes(simulationTime, drawingTime);
+        WriteTimes(simulationTime, drawingTime, what);
+    if (options.keepsTimes)
+        simulationTimes.Add(simulationTime, watch, what);
+    if (options.drawsEveryFrame)
+        frameTimes.Add(simulationTime + drawingTime, watch, std::move(what));
     Observe();
 }
 
-void Session::WriteTimes(float simulationTime, float drawingTime)
+void Session::WriteTimes(float simulationTime, float drawingTime, const std::string& what)
 {
     const std::chrono::duration<double> now = std::chrono::system_clock::now().time_since_epoch();
-    fmt::print(timesFile.get(), "{} {} {:.3f} {:.3f} {:.3f}\n", Scenes().SceneIndex().value_or(0),
+    fmt::print(timesFile.get(), "{} {} {:.3f} {:.3f} {:.3f}{}{}\n", Scenes().SceneIndex().value_or(0),
                GameManager::Instance() ? Profile().checkPoint : 0, simulationTime,
-               simulationTime + drawingTime, now.count());
+               simulationTime + drawingTime, now.count(), what.empty() ? "" : " ", what);
 }
 
 void Session::AwaitCourse()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "app/FrameTimes.h"
 #include "engine/device/Log.h"
 #include "engine/graphics/Image.h"
 
@@ -63,7 +64,7 @@ public:
     std::uint64_t StateHash() const { return stateHash; }
 
 private:
-    void WriteTimes(float simulationTime, float drawingTime);
+    void WriteTimes(float simulationTime, float drawingTime, const std::string& what);
     void Observe();
     void Mix(float value);
 
@@ -73,8 +74,9 @@ private:
     App app;
     host::Display* display = nullptr;
 
-    std::vector<float> simulationTimes; ///< In milliseconds, as is the next.
-    std::vector<float> frameTimes;
+    FrameWatch watch;
+    FrameTally simulationTimes;
+    FrameTally frameTimes;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> timesFile{nullptr, std::fclose};
     std::vector<std::pair<std::string, std::string>> notes; ///< Names and JSON values, in order.
     std::uint64_t stateHash = 0xcbf29ce484222325;

@@ -1,8 +1,10 @@
 #include "game/flow/scenes/LoadingBar.h"
 
 #include "engine/canvas/Slider.h"
+#include "engine/data/AssetLibrary.h"
 #include "engine/data/Fields.h"
 #include "engine/device/Clock.h"
+#include "engine/graphics/Material.h"
 #include "engine/scene/World.h"
 #include "game/flow/managers/GameManager.h"
 #include "game/flow/scenes/SceneIndex.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr float kPatienceSeconds = 10; ///< For both services together.
 constexpr float kLingerSeconds = 2;
+constexpr const char* kCourseFolder = "course";
 
 } // namespace
 
@@ -44,10 +47,17 @@ engine::Routine LoadingBar::Load()
     TrackingManager::TrackUserProperty("is_developer", "true");
     GameManager::Instance()->GameConfig->GetRemoteConfig();
 
+    // Read now, the course's files and the textures of its materials cost its first frame nothing, and the
+    // textures are painted in the background while the bar lingers. The first frames of this scene are
+    // long already, and the two are apart unless the advertisement is there at once.
+    engine::Assets().ReadAhead(kCourseFolder);
+
     const auto admanager = AdManager::Instance();
     while (!admanager->IsAppOpenAdsLoaded() && time_count <= kPatienceSeconds)
         co_await engine::NextFrame();
     admanager->ShowAppOpenAds("none");
+
+    engine::Assets().LoadEvery<engine::Material>();
 
     co_await engine::Seconds(kLingerSeconds);
     engine::Scenes().LoadScene(kCourseScene);
