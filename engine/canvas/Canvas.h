@@ -24,6 +24,11 @@ public:
     /// How much of it shows, in the world, for whatever must be seen through it for a while: 0 hides it.
     float fade = 1;
 
+    /// How much of it the last drawing in the world let show for the controls of the screen: 1 while none is
+    /// near, down to 0 where it, or the sign that it is the words of, would lie under one. One that keeps in
+    /// view moves instead, and keeps 1.
+    float clearance = 1;
+
     /// Belongs to the system, not the game: only overlays take pointers in the background.
     bool isOverlay = false;
 

@@ -2,12 +2,14 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/ClearOfControls.h"
 #include "engine/canvas/Joystick.h"
 #include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Screen.h"
 #include "engine/device/Application.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Mesh.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -115,6 +117,29 @@ std::pair<Rect, bool> ScreenRectIn(const Camera& camera, SceneObject& canvas)
     return {bounds, isAhead};
 }
 
+/// `ScreenRectIn` for a canvas and, if it is the words of a sign that stays clear of the controls, the
+/// boxes of the sign's meshes too.
+std::pair<Rect, bool> ScreenRectOfSignIn(const Camera& camera, Canvas& canvas)
+{
+    auto [bounds, isAhead] = ScreenRectIn(camera, canvas.Object());
+    const Ref<ClearOfControls> sign = canvas.Object().FindAbove<ClearOfControls>();
+    if (!sign)
+        return {bounds, isAhead};
+    for (const Ref<Mesh>& mesh : sign->Meshes()) {
+        if (!mesh || !mesh->IsRunning())
+            continue;
+        const Mat4& box = mesh->Object().Matrix();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f,
+                          (corner & 4) ? 0.5f : -0.5f);
+            const Vec3 point = camera.WorldToScreen(Vec3(box * Vec4(at, 1)));
+            bounds = {glm::min(bounds.min, Vec2(point)), glm::max(bounds.max, Vec2(point))};
+            isAhead &= point.z > 0;
+        }
+    }
+    return {bounds, isAhead};
+}
+
 bool Overlap(const Rect& a, const Rect& b)
 {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -203,13 +228,22 @@ std::span<const CanvasItem> CanvasStack::ItemsSeenBy(const Camera& camera)
 
     items.clear();
     for (Canvas* canvas : canvases) {
-        float visibility =
-            canvas->inWorld ? Visibility(*canvas, camera) * std::clamp(canvas->fade, 0.0f, 1.0f) : 0;
-        if (visibility <= 0 || canvas->Outer())
+        if (!canvas->inWorld || !canvas->IsRunning() || canvas->Outer())
+            continue;
+        if (!canvas->keepsInView) {
+            // What cannot be moved, like words on a board, gives way where it would pass under a control. It
+            // is found whether or not the words are seen, as a board may show where its words do not.
+            const auto [rect, isAhead] = ScreenRectOfSignIn(camera, *canvas);
+            canvas->clearance = isAhead ? Clearance(rect, faces, kClearingSpan * Device().ScreenSize().y) : 1;
+        }
+        float visibility = Visibility(*canvas, camera) * std::clamp(canvas->fade, 0.0f, 1.0f);
+        if (!canvas->keepsInView)
+            visibility *= canvas->clearance;
+        if (visibility <= 0)
             continue;
         Vec3 shift(0);
-        const auto [rect, isAhead] = ScreenRectIn(camera, canvas->Object());
         if (canvas->keepsInView) {
+            const Rect rect = ScreenRectIn(camera, canvas->Object()).first;
             const float inset = kViewInset * Device().ScreenSize().y;
             const Rect screen = Rect{Vec2(0), Device().ScreenSize()}.Grown(-inset);
             const std::optional<Vec2> move = MoveIntoView(rect, screen, controls);
@@ -220,9 +254,6 @@ std::span<const CanvasItem> CanvasStack::ItemsSeenBy(const Camera& camera)
             visibility *= move ? 1 : 0;
             if (move)
                 shift = (lens.Right() * move->x + lens.Up() * move->y) * worldPerPixel;
-        } else if (isAhead) {
-            // What cannot be moved, like words on a board, gives way where it would pass under a control.
-            visibility *= Clearance(rect, faces, kClearingSpan * Device().ScreenSize().y);
         }
         if (visibility > 0)
             Visit(canvas->Object(), {.rect = RectAround(*canvas),

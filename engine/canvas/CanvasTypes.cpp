@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/ClearOfControls.h"
 #include "engine/canvas/Font.h"
 #include "engine/canvas/Icon.h"
 #include "engine/canvas/Joystick.h"
@@ -20,6 +21,7 @@ void RegisterCanvasTypes(TypeRegistry& types)
     types.AddComponent<Button>("Button");
     types.AddComponent<Canvas>("Canvas");
     types.AddComponent<CanvasGroup>("CanvasGroup");
+    types.AddComponent<ClearOfControls>("ClearOfControls");
     types.AddComponent<Joystick>("Joystick");
     types.AddComponent<LayoutGroup>("LayoutGroup");
     types.AddComponent<Raycaster>("Raycaster");

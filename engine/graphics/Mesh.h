@@ -35,6 +35,10 @@ public:
     /// it leaves the shadow as it is, so that fading does not flicker the light.
     float fade = 1;
 
+    /// How much of it shows beside the controls of the screen, for a sign that gives way to them: 0 hides it.
+    /// Below three quarters, it casts no shadow, as a thin tint does not.
+    float clearance = 1;
+
 private:
     friend class Roster<Mesh>;
     friend class MeshGrid;

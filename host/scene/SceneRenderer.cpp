@@ -117,7 +117,9 @@ void SceneRenderer::Gather(const engine::Mesh& mesh, const Shot& shot)
 
     const engine::Surface& surface = mesh.Look();
     const engine::Texture* texture = surface.mainTexture.Get();
-    const float alpha = surface.color.a * mesh.color.a;
+    // A sign that gives way to a control is taken away for the moment, and its shadow with it, whereas what
+    // the camera sees through still stands there.
+    const float alpha = surface.color.a * mesh.color.a * mesh.clearance;
     const Solid solid(mesh.shape, mesh.Object().Matrix(), mesh.bevel);
     if (mayCast && alpha > 0.75f && surface.glow < 1 && !surface.isAdditive) {
         const float shadowScale = std::min(scale * kShadowDetail, 1 / shadowMap.TexelSize());
@@ -134,7 +136,7 @@ void SceneRenderer::Gather(const engine::Mesh& mesh, const Shot& shot)
     const Lamplight lamplight =
         shading == Shading::Lamplit ? Lamplight{} : lighting.LamplightAt(bounds.center);
     const Instance instance =
-        solid.Dressed(surface, mesh.color.WithAlpha(mesh.color.a * mesh.fade), lamplight);
+        solid.Dressed(surface, mesh.color.WithAlpha(mesh.color.a * mesh.clearance * mesh.fade), lamplight);
     if (isSeeThrough)
         seeThrough.Add(style, glm::distance(bounds.center, shot.view.eye), instance);
     else // Something huge, like a lake, is near and yet lies behind nearly everything.

@@ -10,6 +10,7 @@
 #include "engine/data/AssetLibrary.h"
 #include "engine/device/Application.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Mesh.h"
 #include "tests/support/EngineTest.h"
 
 #include <set>
@@ -197,6 +198,49 @@ TEST_F(Canvases, ThoseThatStayWhereTheyStandFadeAsTheyComeUpToAControl)
 
     Named<Canvas>("Board").fade = 0.5f;
     EXPECT_FLOAT_EQ(alphaAt(1.5f), 0.5f) << "and it shows only as much as it is faded to";
+}
+
+TEST_F(Canvases, ASignThatStaysClearOfTheControlsGivesWayWholeAsItsWordsDo)
+{
+    Place(R"(
+- {Camera: {}}
+- Canvas: {}
+  Raycaster: {}
+  children:
+    - {name: Stick, RectTransform: {anchor: bottomLeft, at: [250, 200], size: 300}, UiImage: {}, Button: {}}
+- name: Sign
+  ClearOfControls: {}
+  children:
+    - {name: Board, size: [3.4, 1.3, 0.1], Mesh: {}}
+    - {name: Post, at: [0, -1.5, 0.1], size: [0.2, 1.8, 0.2], Mesh: {}}
+    - {name: Words, at: [0, 0, -0.06], size: 0.01, Canvas: {inWorld: true}, RectTransform: {size: [300, 110]}, UiImage: {}}
+)");
+    const Mesh& board = Named<Mesh>("Board");
+    const Mesh& post = Named<Mesh>("Post");
+    // How much of its words was drawn; the board then follows at the end of the frame.
+    const auto wordsAt = [&](float height) {
+        Named("Sign").SetPosition({-3.75f, height, 6});
+        const auto& vertices = PaintCanvases().inWorld;
+        const float words = vertices.empty() ? 0.0f : vertices.front().color.a;
+        RunFrames(1);
+        EXPECT_EQ(board.clearance, words) << "at " << height;
+        EXPECT_EQ(post.clearance, words) << "at " << height;
+        return words;
+    };
+
+    // Well above the stick, over it, and on the way between, where the post comes up to it first.
+    EXPECT_EQ(wordsAt(3.5f), 1);
+    EXPECT_EQ(wordsAt(-1.5f), 0);
+    const float near = wordsAt(2.6f);
+    EXPECT_GT(near, 0);
+    EXPECT_LT(near, 1);
+    Named("Post").SetActive(false);
+    EXPECT_EQ(wordsAt(2.6f), 1) << "without its post, the sign is clear there";
+
+    // Not drawn, nothing gives way: the board keeps what the last drawing left it.
+    Named("Sign").SetPosition({-3.75f, -1.5f, 6});
+    RunFrames(1);
+    EXPECT_EQ(board.clearance, 1);
 }
 
 TEST_F(Canvases, AStockedAtlasHasNothingLeftToPaintWhenAHiddenScreenOpens)

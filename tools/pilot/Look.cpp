@@ -74,6 +74,10 @@ void Look(Session& session, const LookOptions& options)
         session.Photograph(options.name);
     for (std::size_t i = 0; i < options.views.size(); ++i) {
         SetCameraUp(options.views[i]);
+        // A sign learns from a drawing how far it must give way to the screen's controls, and its board
+        // follows on the next frame: so the view is drawn and a frame passes before the picture.
+        session.Picture();
+        session.Frame();
         session.Photograph(fmt::format("{}-{}", options.name, i + 1));
     }
 }
