@@ -119,13 +119,12 @@ std::pair<Rect, bool> ScreenRectIn(const Camera& camera, SceneObject& canvas)
 
 /// `ScreenRectIn` for a canvas and, if it is the words of a sign that stays clear of the controls, the
 /// boxes of the sign's meshes too.
-std::pair<Rect, bool> ScreenRectOfSignIn(const Camera& camera, Canvas& canvas)
+/// Widens `bounds` to the pixels that the boxes of `meshes` cover, and tells whether all of them lie before
+/// the lens.
+bool TakeInMeshes(const Camera& camera, std::span<const Ref<Mesh>> meshes, Rect& bounds)
 {
-    auto [bounds, isAhead] = ScreenRectIn(camera, canvas.Object());
-    const Ref<ClearOfControls> sign = canvas.Object().FindAbove<ClearOfControls>();
-    if (!sign)
-        return {bounds, isAhead};
-    for (const Ref<Mesh>& mesh : sign->Meshes()) {
+    bool isAhead = true;
+    for (const Ref<Mesh>& mesh : meshes) {
         if (!mesh || !mesh->IsRunning())
             continue;
         const Mat4& box = mesh->Object().Matrix();
@@ -137,6 +136,14 @@ std::pair<Rect, bool> ScreenRectOfSignIn(const Camera& camera, Canvas& canvas)
             isAhead &= point.z > 0;
         }
     }
+    return isAhead;
+}
+
+std::pair<Rect, bool> ScreenRectOfSignIn(const Camera& camera, Canvas& canvas)
+{
+    auto [bounds, isAhead] = ScreenRectIn(camera, canvas.Object());
+    if (const Ref<ClearOfControls> sign = canvas.Object().FindAbove<ClearOfControls>())
+        isAhead &= TakeInMeshes(camera, sign->Meshes(), bounds);
     return {bounds, isAhead};
 }
 
@@ -210,6 +217,16 @@ void CanvasStack::Remove(Canvas& canvas)
     std::erase(canvases, &canvas);
 }
 
+void CanvasStack::Add(ClearOfControls& sign)
+{
+    signs.push_back(&sign);
+}
+
+void CanvasStack::Remove(ClearOfControls& sign)
+{
+    std::erase(signs, &sign);
+}
+
 std::span<const CanvasItem> CanvasStack::Items()
 {
     items.clear();
@@ -221,10 +238,21 @@ std::span<const CanvasItem> CanvasStack::Items()
 
 std::span<const CanvasItem> CanvasStack::ItemsSeenBy(const Camera& camera)
 {
-    const bool anyInWorld = std::ranges::any_of(
-        canvases, [](const Canvas* canvas) { return canvas->inWorld && canvas->IsRunning(); });
+    const bool anyInWorld = !signs.empty() || std::ranges::any_of(canvases, [](const Canvas* canvas) {
+        return canvas->inWorld && canvas->IsRunning();
+    });
     if (anyInWorld)
         FindControls();
+
+    const float clearingSpan = kClearingSpan * Device().ScreenSize().y;
+    for (ClearOfControls* sign : signs) {
+        if (!sign->Words().empty())
+            continue; // Its words find how far it gives way.
+        Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        const bool isAhead = TakeInMeshes(camera, sign->Meshes(), bounds);
+        sign->clearance =
+            isAhead && bounds.min.x <= bounds.max.x ? Clearance(bounds, faces, clearingSpan) : 1;
+    }
 
     items.clear();
     for (Canvas* canvas : canvases) {
@@ -234,7 +262,7 @@ std::span<const CanvasItem> CanvasStack::ItemsSeenBy(const Camera& camera)
             // What cannot be moved, like words on a board, gives way where it would pass under a control. It
             // is found whether or not the words are seen, as a board may show where its words do not.
             const auto [rect, isAhead] = ScreenRectOfSignIn(camera, *canvas);
-            canvas->clearance = isAhead ? Clearance(rect, faces, kClearingSpan * Device().ScreenSize().y) : 1;
+            canvas->clearance = isAhead ? Clearance(rect, faces, clearingSpan) : 1;
         }
         float visibility = Visibility(*canvas, camera) * std::clamp(canvas->fade, 0.0f, 1.0f);
         if (!canvas->keepsInView)

@@ -10,6 +10,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class ClearOfControls;
 class SceneObject;
 
 /// An active object of a running canvas, with all that it inherits from the objects above it.
@@ -35,13 +36,18 @@ public:
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
 
+    /// A sign, whose board gives way to the controls with its words, or by itself where it has none.
+    void Add(ClearOfControls& sign);
+    void Remove(ClearOfControls& sign);
+
     /// Lays out the canvases on the screen and lists their objects from the bottom up.
     /// Valid until the next call of either.
     std::span<const CanvasItem> Items();
 
     /// The same for the canvases in the world that `camera` sees, the farthest first. One that is too
     /// small to make out fades away, as does one so close that it would fill much of the view, and one that
-    /// does not keep in view where it comes up to a control of the screen.
+    /// does not keep in view where it comes up to a control of the screen. Signs without words learn here
+    /// how far they give way by themselves.
     std::span<const CanvasItem> ItemsSeenBy(const Camera& camera);
 
     /// Every canvas that is switched on, running or not, in order of creation.
@@ -56,6 +62,7 @@ private:
     void FindControls();
 
     std::vector<Canvas*> canvases; ///< In order of creation.
+    std::vector<ClearOfControls*> signs;
     std::vector<CanvasItem> items;
     std::vector<Rect> controls;
     std::vector<Rect> faces;

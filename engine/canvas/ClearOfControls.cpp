@@ -1,6 +1,8 @@
 #include "engine/canvas/ClearOfControls.h"
 
+#include "engine/Engine.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasStack.h"
 #include "engine/graphics/Mesh.h"
 
 #include <algorithm>
@@ -8,6 +10,16 @@
 namespace engine {
 
 void ClearOfControls::Describe(Fields<ClearOfControls>&) {}
+
+void ClearOfControls::OnEnabled()
+{
+    The<CanvasStack>().Add(*this);
+}
+
+void ClearOfControls::OnDisabled()
+{
+    The<CanvasStack>().Remove(*this);
+}
 
 void ClearOfControls::OnFirstFrame()
 {
@@ -19,7 +31,7 @@ void ClearOfControls::OnFirstFrame()
 void ClearOfControls::OnLateFrame()
 {
     // The drawing leaves each canvas what it last gave way by; words that are not drawn leave the board be.
-    float shown = 1;
+    float shown = canvases.empty() ? clearance : 1;
     for (const Ref<Canvas>& canvas : canvases)
         if (canvas && canvas->IsRunning())
             shown = std::min(shown, canvas->clearance);

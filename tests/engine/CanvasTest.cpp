@@ -243,6 +243,36 @@ TEST_F(Canvases, ASignThatStaysClearOfTheControlsGivesWayWholeAsItsWordsDo)
     EXPECT_EQ(board.clearance, 1);
 }
 
+TEST_F(Canvases, ASignWithoutWordsGivesWayByItsMeshes)
+{
+    Place(R"(
+- {Camera: {}}
+- Canvas: {}
+  Raycaster: {}
+  children:
+    - {name: Stick, RectTransform: {anchor: bottomLeft, at: [250, 200], size: 300}, UiImage: {}, Button: {}}
+- name: Arrow
+  ClearOfControls: {}
+  children:
+    - {name: Shaft, size: [0.5, 0.3, 1.5], Mesh: {}}
+)");
+    const Mesh& shaft = Named<Mesh>("Shaft");
+    RunFrames(1);
+    const auto shownAt = [&](float height) {
+        Named("Arrow").SetPosition({-3.75f, height, 6});
+        PaintCanvases();
+        RunFrames(1);
+        return shaft.clearance;
+    };
+
+    // Over the stick, on the way up from it, and well above it.
+    EXPECT_EQ(shownAt(-1.5f), 0);
+    const float near = shownAt(0.5f);
+    EXPECT_GT(near, 0);
+    EXPECT_LT(near, 1);
+    EXPECT_EQ(shownAt(3.5f), 1);
+}
+
 TEST_F(Canvases, AStockedAtlasHasNothingLeftToPaintWhenAHiddenScreenOpens)
 {
     Place(R"(
