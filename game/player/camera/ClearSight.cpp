@@ -24,6 +24,10 @@ constexpr float kShins = 0.35f; ///< The lowest point kept in sight, over the fe
 constexpr float kCloseAhead = 1.2f;
 constexpr float kCloseAcross = 0.5f;
 
+// A lens that walls have pushed this close to the point that it follows sees little but the character's
+// head, so then the character gives way too.
+constexpr float kCrowdedLens = 1.2f;
+
 // Looking for what is in the way works out the bounds of whatever moved, so it is done every few frames; a
 // fade takes longer.
 constexpr int kFramesBetweenLooks = 4;
@@ -118,6 +122,10 @@ void ClearSight::Look(const FollowPlayer& rig, const RfHolder& holder)
             continue;
         MarkInTheWay(*mesh, &Faded::mesh);
     }
+    if (glm::distance(eye, top) < kCrowdedLens)
+        for (const engine::Ref<engine::Mesh>& mesh : holder.player->Object().FindAllBelow<engine::Mesh>())
+            if (mesh->IsRunning() && !mesh->Look().isAdditive)
+                MarkInTheWay(*mesh, &Faded::mesh);
 
     // Words in the world, which a board of their own may not wholly hide.
     for (engine::Canvas* canvas : engine::The<engine::CanvasStack>().Canvases()) {

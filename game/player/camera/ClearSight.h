@@ -13,7 +13,8 @@ class Mesh;
 } // namespace engine
 
 /// Fades whatever stands between the lens and the character, or so close before the lens that it would fill
-/// much of the view, and brings it back once it is out of the way.
+/// much of the view, and the character itself while walls hold the lens up against it; and brings each back
+/// once it is out of the way.
 class ClearSight final : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<ClearSight>& fields);

@@ -92,7 +92,6 @@ TEST_F(Cameras, TheLensStaysClearOfWallsFencesShapesAndFloorWithAnyWeapon)
 
 TEST_F(Cameras, WhatStandsBetweenTheLensAndTheCharacterFadesForAWhile)
 {
-    // Too thin for the camera to stop at.
     // Too thin for the camera to stop at, and words in the world, which no board of their own need hide.
     Play("- {name: Pole, at: [0, 2, -1.5], size: [0.12, 4, 0.12], Mesh: {}}\n"
          "- {name: Rug, at: [0, 0.02, 0], size: [3, 0.04, 3], Mesh: {}}\n"
@@ -118,6 +117,30 @@ TEST_F(Cameras, WhatStandsBetweenTheLensAndTheCharacterFadesForAWhile)
     const Mesh& boardMesh = board.Add<Mesh>();
     RunFor(0.2f);
     EXPECT_FLOAT_EQ(boardMesh.fade, Named<ClearSight>("CameraRig").fadedTo);
+}
+
+TEST_F(Cameras, ACharacterThatWallsHoldTheLensAgainstGivesWayUntilTheLensIsFree)
+{
+    // A wall just behind the character, which keeps the lens at its head.
+    Play("- {template: Block, at: [0, 6, -1], size: [60, 12, 1]}");
+    RunFor(0.3f);
+    ASSERT_LT(Distance(), 1);
+    const auto fades = [] {
+        std::vector<float> all;
+        for (const Ref<Mesh>& mesh : Character().Object().FindAllBelow<Mesh>())
+            if (mesh->IsRunning())
+                all.push_back(mesh->fade);
+        return all;
+    };
+    ASSERT_FALSE(fades().empty());
+    for (const float fade : fades())
+        EXPECT_FLOAT_EQ(fade, Named<ClearSight>("CameraRig").fadedTo);
+
+    Push(kForward, 1.5f);
+    RunFor(0.3f);
+    ASSERT_GT(Distance(), 2);
+    for (const float fade : fades())
+        EXPECT_EQ(fade, 1);
 }
 
 TEST_F(Cameras, TheViewGlidesEvenlyThroughUnevenFrames)
