@@ -148,7 +148,8 @@ int CountKey(const Image& image, bool loosely)
     return count;
 }
 
-/// Paints the character in the key colour for as long as it lives.
+/// Paints the character in the key colour for as long as it lives, whole: where the lens is held up against
+/// it the character fades so that its head does not fill the view, and it is still there to be seen.
 class KeyPaint {
 public:
     explicit KeyPaint(const SceneObject& character)
@@ -160,16 +161,18 @@ public:
             if (!mesh->IsRunning() || mesh->Look().isAdditive || mesh->Look().color.a * mesh->color.a < 0.5f)
                 continue;
             Material& own = mesh->OwnMaterial();
-            painted.push_back({mesh, own});
+            painted.push_back({mesh, own, std::exchange(mesh->fade, 1.0f)});
             static_cast<Surface&>(own) = key;
         }
     }
 
     ~KeyPaint()
     {
-        for (auto& [mesh, surface] : painted)
-            if (mesh)
+        for (auto& [mesh, surface, fade] : painted)
+            if (mesh) {
                 static_cast<Surface&>(mesh->OwnMaterial()) = surface;
+                mesh->fade = fade;
+            }
     }
 
     KeyPaint(const KeyPaint&) = delete;
@@ -177,12 +180,19 @@ public:
 
     bool Contains(const Mesh& mesh) const
     {
-        return std::ranges::any_of(painted, [&mesh](const auto& each) { return each.first.Get() == &mesh; });
+        return std::ranges::any_of(painted,
+                                   [&mesh](const Painted& each) { return each.mesh.Get() == &mesh; });
     }
 
 private:
+    struct Painted {
+        Ref<Mesh> mesh;
+        Surface surface;
+        float fade;
+    };
+
     Surface key;
-    std::vector<std::pair<Ref<Mesh>, Surface>> painted;
+    std::vector<Painted> painted;
 };
 
 } // namespace
