@@ -14,12 +14,22 @@
 #include "tests/support/EngineTest.h"
 
 #include <set>
+#include <string>
 
 using namespace engine;
 
 namespace {
 
 using Canvases = EngineTest;
+
+/// A camera, and a screen with one control low on its left, such as the stick.
+constexpr const char* kCameraAndAControl = R"(
+- {Camera: {}}
+- Canvas: {}
+  Raycaster: {}
+  children:
+    - {name: Stick, RectTransform: {anchor: bottomLeft, at: [250, 200], size: 300}, UiImage: {}, Button: {}}
+)";
 
 testing::AssertionResult Spans(SceneObject& object, Vec2 min, Vec2 max)
 {
@@ -135,12 +145,7 @@ TEST_F(Canvases, ThoseInTheWorldArePaintedFarFirstAndOnlyIfTheyCanBeMadeOut)
 
 TEST_F(Canvases, ThoseThatKeepInViewAreDrawnWhollyOnTheScreenAndOffItsControls)
 {
-    Place(R"(
-- {Camera: {}}
-- Canvas: {}
-  Raycaster: {}
-  children:
-    - {name: Stick, RectTransform: {anchor: bottomLeft, at: [250, 200], size: 300}, UiImage: {}, Button: {}}
+    Place(std::string(kCameraAndAControl) + R"(
 - {name: Bubble, size: 0.01, Canvas: {inWorld: true, keepsInView: true}, RectTransform: {size: [300, 110]}, UiImage: {}}
 )");
     const Camera& camera = *ShownCamera();
@@ -175,12 +180,7 @@ TEST_F(Canvases, ThoseThatKeepInViewAreDrawnWhollyOnTheScreenAndOffItsControls)
 
 TEST_F(Canvases, ThoseThatStayWhereTheyStandFadeAsTheyComeUpToAControl)
 {
-    Place(R"(
-- {Camera: {}}
-- Canvas: {}
-  Raycaster: {}
-  children:
-    - {name: Stick, RectTransform: {anchor: bottomLeft, at: [250, 200], size: 300}, UiImage: {}, Button: {}}
+    Place(std::string(kCameraAndAControl) + R"(
 - {name: Board, size: 0.01, Canvas: {inWorld: true}, RectTransform: {size: [300, 110]}, UiImage: {}}
 )");
     const auto alphaAt = [&](float height) {
@@ -202,12 +202,7 @@ TEST_F(Canvases, ThoseThatStayWhereTheyStandFadeAsTheyComeUpToAControl)
 
 TEST_F(Canvases, ASignThatStaysClearOfTheControlsGivesWayWholeAsItsWordsDo)
 {
-    Place(R"(
-- {Camera: {}}
-- Canvas: {}
-  Raycaster: {}
-  children:
-    - {name: Stick, RectTransform: {anchor: bottomLeft, at: [250, 200], size: 300}, UiImage: {}, Button: {}}
+    Place(std::string(kCameraAndAControl) + R"(
 - name: Sign
   ClearOfControls: {}
   children:
@@ -245,12 +240,7 @@ TEST_F(Canvases, ASignThatStaysClearOfTheControlsGivesWayWholeAsItsWordsDo)
 
 TEST_F(Canvases, ASignWithoutWordsGivesWayByItsMeshes)
 {
-    Place(R"(
-- {Camera: {}}
-- Canvas: {}
-  Raycaster: {}
-  children:
-    - {name: Stick, RectTransform: {anchor: bottomLeft, at: [250, 200], size: 300}, UiImage: {}, Button: {}}
+    Place(std::string(kCameraAndAControl) + R"(
 - name: Arrow
   ClearOfControls: {}
   children:
