@@ -18,14 +18,27 @@ struct BoxStyle {
     std::optional<Rect> picture; ///< Texels of the atlas, stretched over the box.
 };
 
+/// A rounded box's outline, for what another box will cover.
+struct Rounded {
+    Rect rect;
+    float radius = 0;
+};
+
 /// What a graphic paints with. It takes points in the graphic's own space and adds triangles to a list.
 class Brush {
 public:
-    /// Every colour painted is multiplied by `tint`.
-    Brush(std::vector<CanvasVertex>& vertices, const Mat4& matrix, Color tint);
+    /// Every colour painted is multiplied by `tint`. Where it is known how many pixels of the screen a unit
+    /// of the canvas spans, boxes leave out what they would paint clear.
+    Brush(std::vector<CanvasVertex>& vertices, const Mat4& matrix, Color tint,
+          std::optional<float> pixelsPerUnit = std::nullopt);
 
     void Triangle(Vec2 a, Vec2 b, Vec2 c, Color color);
-    void Box(const Rect& rect, const BoxStyle& style);
+    /// Within `covered`, the next box will be painted opaque over this one, so this one may leave it out.
+    void Box(const Rect& rect, const BoxStyle& style, std::optional<Rounded> covered = std::nullopt);
+
+    /// Whether the box would be painted opaque wherever it is wholly inside its outline, so that what lies
+    /// under that part of it need not be painted.
+    bool IsOpaque(const BoxStyle& style) const;
 
     /// The glyph is drawn `swell` texels fatter all round.
     void Glyph(const Rect& rect, const Rect& texels, float swell, Color color);
@@ -50,6 +63,7 @@ private:
     struct Polygon;
 
     void Quad(const Rect& rect, const Rect& texels, CanvasVertex top, Color bottom);
+    void Outline(const Rect& rect, const BoxStyle& style, std::optional<Rounded> hole);
     void Add(const Polygon& polygon);
     void Emit(const Polygon& polygon);
 
@@ -57,6 +71,7 @@ private:
     Mat4 matrix;
     Vec4 tint;
     std::optional<Cut> cut;
+    float unitsPerPixel = 0; ///< At most, in the graphic's own units; zero where it is not known.
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/canvas/CanvasStack.h"
 #include "engine/canvas/Font.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Screen.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/UiImage.h"
 #include "engine/graphics/Camera.h"
@@ -20,16 +21,19 @@ namespace {
 
 constexpr std::size_t kUsualMostVertices = 8192;
 
-void Paint(const CanvasItem& item, const Graphic& graphic, std::vector<CanvasVertex>& vertices)
+void Paint(const CanvasItem& item, const Graphic& graphic, std::vector<CanvasVertex>& vertices,
+           std::optional<float> pixelsPerUnit = std::nullopt)
 {
     Mat4 pressed{item.zoom};
     pressed[3] = Vec4(item.shift, 1);
     Brush brush(vertices, pressed * item.object->Matrix(),
-                Color::FromVector({Vec3(item.brightness), item.alpha}));
+                Color::FromVector({Vec3(item.brightness), item.alpha}), pixelsPerUnit);
     Guarded(&graphic, [&] { graphic.Paint(brush, item.rect); });
 }
 
-void Paint(std::span<const CanvasItem> items, std::vector<CanvasVertex>& vertices)
+/// On the screen, where it is known how large a unit is, and boxes can leave out what they would paint clear.
+void Paint(std::span<const CanvasItem> items, std::vector<CanvasVertex>& vertices,
+           std::optional<float> pixelsPerUnit = std::nullopt)
 {
     vertices.clear();
     vertices.reserve(kUsualMostVertices);
@@ -37,7 +41,7 @@ void Paint(std::span<const CanvasItem> items, std::vector<CanvasVertex>& vertice
         for (const auto& component : item.object->Components()) {
             const auto* graphic = dynamic_cast<const Graphic*>(component.get());
             if (graphic && graphic->IsRunning() && item.alpha * graphic->color.a > 0)
-                Paint(item, *graphic, vertices);
+                Paint(item, *graphic, vertices, pixelsPerUnit);
         }
 }
 
@@ -46,7 +50,7 @@ void PaintAll(DrawList& list)
     auto& stack = The<CanvasStack>();
     const Ref<Camera> camera = ShownCamera();
     Paint(camera ? stack.ItemsSeenBy(*camera) : std::span<const CanvasItem>(), list.inWorld);
-    Paint(stack.Items(), list.onScreen);
+    Paint(stack.Items(), list.onScreen, PixelsPerCanvasUnit());
 }
 
 } // namespace

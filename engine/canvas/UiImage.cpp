@@ -77,20 +77,29 @@ void UiImage::PaintIcon(Brush& brush, const Rect& rect) const
 
 void UiImage::PaintPanel(Brush& brush, const Rect& rect) const
 {
-    if (shadow > 0)
-        brush.Box(rect.Shifted({0, -shadow}),
-                  {.top = shadowColor, .bottom = shadowColor, .radius = radius, .softness = 2 * shadow});
-
+    const BoxStyle lipStyle{lipColor, lipColor, radius, border, borderColor};
     BoxStyle style{face.top, face.bottom, radius, border, borderColor};
     Rect top = rect;
     if (lip > 0) {
-        brush.Box(rect, {lipColor, lipColor, radius, border, borderColor});
         top = {rect.min + Vec2(border, border + lip), rect.max - border};
         style = {face.top, face.bottom, std::max(radius - border, 0.0f)};
     }
     if (texture)
         style.picture = The<Atlas>().Find(*texture, 0, glm::ivec2(texture->resolution),
                                           [asset = texture.Get()] { return asset->Paint(); });
+
+    // Each layer leaves out what the one over it hides.
+    const auto coveredBy = [&brush](const Rect& over, const BoxStyle& overStyle) -> std::optional<Rounded> {
+        if (!brush.IsOpaque(overStyle))
+            return std::nullopt;
+        return Rounded{over, overStyle.radius};
+    };
+    if (shadow > 0)
+        brush.Box(rect.Shifted({0, -shadow}),
+                  {.top = shadowColor, .bottom = shadowColor, .radius = radius, .softness = 2 * shadow},
+                  lip > 0 ? coveredBy(rect, lipStyle) : coveredBy(top, style));
+    if (lip > 0)
+        brush.Box(rect, lipStyle, coveredBy(top, style));
     brush.Box(top, style);
 }
 

@@ -13,6 +13,8 @@
 #include "engine/graphics/Mesh.h"
 #include "tests/support/EngineTest.h"
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
@@ -296,6 +298,114 @@ TEST_F(Canvases, FillsCutTheImageFromTheirSide)
         EXPECT_NEAR(PaintedArea().first, 120 * 120 * amount, 1) << NameOf(fill) << amount;
         EXPECT_TRUE(IsNear(PaintedArea().second, centre, 0.01f)) << NameOf(fill) << amount;
     }
+}
+
+/// One box of the screen's canvases as the shader paints it, found from its corners.
+struct PaintedBox {
+    Vec2 centre{0};
+    Vec4 shape{0};
+    float softness = 0;
+    float faceAlpha = 0;
+    float borderAlpha = 0;
+    std::vector<std::array<Vec2, 3>> triangles;
+
+    /// The shader's coverage at `point`, and that within the border.
+    std::pair<float, float> Coverage(Vec2 point, float pixel) const
+    {
+        const Vec2 beyond = glm::abs(point - centre) - Vec2(shape) + shape.z;
+        const float depth =
+            shape.z - glm::length(glm::max(beyond, 0.0f)) - std::min(std::max(beyond.x, beyond.y), 0.0f);
+        const float inner = shape.w > 0 ? std::clamp((depth - shape.w) / pixel + 0.5f, 0.0f, 1.0f) : 1;
+        return {std::clamp(depth / std::max(pixel, softness) + 0.5f, 0.0f, 1.0f), inner};
+    }
+
+    bool Shows(Vec2 point, float pixel) const
+    {
+        const auto [coverage, inner] = Coverage(point, pixel);
+        return coverage * glm::mix(borderAlpha, faceAlpha, inner) > 0;
+    }
+
+    bool Hides(Vec2 point, float pixel) const
+    {
+        return faceAlpha == 1 && (shape.w == 0 || borderAlpha == 1) && softness == 0 &&
+               Coverage(point, pixel).first == 1;
+    }
+
+    bool Paints(Vec2 point) const
+    {
+        return std::ranges::any_of(triangles, [point](const auto& t) {
+            const auto side = [point](Vec2 a, Vec2 b) {
+                return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+            };
+            const float ab = side(t[0], t[1]), bc = side(t[1], t[2]), ca = side(t[2], t[0]);
+            return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+        });
+    }
+
+    float Area() const
+    {
+        float area = 0;
+        for (const auto& t : triangles)
+            area +=
+                std::abs((t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x)) / 2;
+        return area;
+    }
+};
+
+std::vector<PaintedBox> PaintedBoxes()
+{
+    std::vector<PaintedBox> boxes;
+    const auto& vertices = PaintCanvases().onScreen;
+    for (std::size_t i = 0; i < vertices.size(); i += 3) {
+        const CanvasVertex& first = vertices[i];
+        const Vec2 centre = Vec2(first.position) - first.offset;
+        if (boxes.empty() || boxes.back().shape != first.shape ||
+            glm::distance(boxes.back().centre, centre) > 0.01f)
+            boxes.push_back({.centre = centre,
+                             .shape = first.shape,
+                             .softness = first.softness,
+                             .borderAlpha = first.borderColor.a});
+        PaintedBox& box = boxes.back();
+        for (std::size_t j = i; j < i + 3; ++j)
+            box.faceAlpha = std::max(box.faceAlpha, vertices[j].color.a);
+        box.triangles.push_back(
+            {Vec2(vertices[i].position), Vec2(vertices[i + 1].position), Vec2(vertices[i + 2].position)});
+    }
+    return boxes;
+}
+
+TEST_F(Canvases, ABoxLeavesOutOnlyWhatItWouldPaintClearOrWhatTheBoxOverItHides)
+{
+    Place(R"(
+- {Canvas: {}, RectTransform: {at: [-300, 0], size: 84}, UiImage: {face: "#63cdff", radius: 24, border: 4.5, borderColor: "#26214d", lip: 7, lipColor: "#2166c4", shadow: 4}}
+- {Canvas: {}, RectTransform: {at: [-100, 0], size: 120}, UiImage: {face: "#ffdd55", radius: 999, border: 5, borderColor: "#26214d", shadow: 5}}
+- {Canvas: {}, RectTransform: {at: [100, 0], size: 100}, UiImage: {face: "#00000000", radius: 999, border: 9, borderColor: "#ffe14d"}}
+- {Canvas: {}, RectTransform: {at: [300, 0], size: [160, 60]}, UiImage: {face: "#26214d80", radius: 12, border: 3, borderColor: "#ffffff", shadow: 3}}
+)");
+    const float pixel = 1 / PixelsPerCanvasUnit();
+    const std::vector<PaintedBox> boxes = PaintedBoxes();
+    ASSERT_EQ(boxes.size(), 8U);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const PaintedBox& box = boxes[i];
+        const Vec2 reach = Vec2(box.shape) + box.softness + 2.0f;
+        std::size_t missed = 0;
+        for (float x = -reach.x; x <= reach.x; x += 0.5f)
+            for (float y = -reach.y; y <= reach.y; y += 0.5f) {
+                const Vec2 point = box.centre + Vec2(x, y);
+                const bool hidden =
+                    std::any_of(boxes.begin() + static_cast<std::ptrdiff_t>(i) + 1, boxes.end(),
+                                [&](const PaintedBox& over) { return over.Hides(point, pixel); });
+                missed += box.Shows(point, pixel) && !hidden && !box.Paints(point);
+            }
+        EXPECT_EQ(missed, 0U) << "box " << i;
+    }
+
+    // The shadows and the lip, under what covers them, and the ring keep little more than their edges.
+    const auto quad = [](const PaintedBox& box) {
+        return 4 * (box.shape.x + 1 + box.softness / 2) * (box.shape.y + 1 + box.softness / 2);
+    };
+    for (const std::size_t thin : {0, 1, 3, 5})
+        EXPECT_LT(boxes[thin].Area(), quad(boxes[thin]) / 2) << "box " << thin;
 }
 
 TEST_F(Canvases, ASlidersTweenFillsItsBar)
