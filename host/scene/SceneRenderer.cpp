@@ -56,7 +56,8 @@ void BindShadows(GLuint depths)
 
 } // namespace
 
-SceneRenderer::SceneRenderer(bool hasGpu) : textures(hasGpu), shadowMap(hasGpu ? 3072 : 1536), solids(hasGpu)
+SceneRenderer::SceneRenderer(bool hasGpu)
+    : textures(hasGpu), shadowMap(hasGpu ? 3072 : 1536), solids(hasGpu, textures.White())
 {
 }
 
@@ -80,14 +81,14 @@ void SceneRenderer::Draw(const engine::Stage& stage, glm::ivec2 pixelSize)
 void SceneRenderer::Rehearse()
 {
     const std::size_t turn = picturesDrawn++;
-    if (turn == 0 || turn > kRehearsals.size() * 2)
+    if (turn == 0 || turn > kRehearsals.size())
         return;
-    const auto [shading, isSeeThrough] = kRehearsals[(turn - 1) / 2];
+    const auto [shading, isSeeThrough] = kRehearsals[turn - 1];
     casters.Add({}, 0, {});
-    (isSeeThrough ? seeThrough : opaque).Add({shading, turn % 2 == 0 ? textures.Blank() : 0}, 0, {});
+    (isSeeThrough ? seeThrough : opaque).Add({shading}, 0, {});
     sprites.AddNothing();
     DrawPasses({1, 1});
-    if (turn == kRehearsals.size() * 2)
+    if (turn == kRehearsals.size())
         glReleaseShaderCompiler();
 }
 

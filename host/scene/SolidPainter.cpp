@@ -8,13 +8,12 @@
 namespace host {
 namespace {
 
-constexpr std::size_t kIndicesPerFlush = 20000;
 constexpr GLuint kFirstInstanceAttribute = 4;
 constexpr GLuint kInstanceAttributes = sizeof(Instance) / sizeof(Vec4);
 
 } // namespace
 
-SolidPainter::SolidPainter(bool hasGpu) : hasGpu(hasGpu)
+SolidPainter::SolidPainter(bool hasGpu, GLuint white) : hasGpu(hasGpu), white(white)
 {
     static const Geometry geometry;
     models = geometry.models;
@@ -35,11 +34,12 @@ void SolidPainter::Draw(const Queue& queue, bool isBlended)
 {
     glBindVertexArray(layout.Id());
     gl::Fill(GL_ARRAY_BUFFER, instances, queue.Instances());
-    std::size_t unflushedIndices = 0;
     for (const auto& [style, first, count] : queue.Batches()) {
-        ProgramFor(style.shading, style.texture != 0, isBlended).Use();
-        if (style.texture != 0)
-            glBindTexture(GL_TEXTURE_2D, style.texture);
+        // Lit surfaces without a picture of their own take a white one, so that one program serves both.
+        const bool isLit = style.shading != Shading::DepthOnly;
+        ProgramFor(style.shading, isLit, isBlended).Use();
+        if (isLit)
+            glBindTexture(GL_TEXTURE_2D, style.texture != 0 ? style.texture : white);
 
         // OpenGL ES 3.0 cannot start at a given instance, so the attributes are moved to it.
         for (GLuint i = 0; i < kInstanceAttributes; ++i)
@@ -50,14 +50,8 @@ void SolidPainter::Draw(const Queue& queue, bool isBlended)
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(model.count), GL_UNSIGNED_SHORT,
                                 gl::BufferOffset(model.first * sizeof(std::uint16_t)),
                                 static_cast<GLsizei>(count));
-
-        // A software driver shapes triangles on this thread and fills them on others, but only once flushed.
-        unflushedIndices += count * model.count;
-        if (!hasGpu && unflushedIndices > kIndicesPerFlush) {
-            glFlush();
-            unflushedIndices = 0;
-        }
     }
+    // Nothing is flushed within a queue: a software driver sent one in parts keeps more commands at once.
 }
 
 const gl::Program& SolidPainter::ProgramFor(Shading shading, bool isTextured, bool isBlended)

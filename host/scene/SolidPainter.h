@@ -12,7 +12,8 @@ class SolidPainter {
 public:
     static constexpr GLint kShadowUnit = 1;
 
-    explicit SolidPainter(bool hasGpu);
+    /// `white` is a texture of white texels, which lit surfaces without a picture are drawn with.
+    SolidPainter(bool hasGpu, GLuint white);
 
     /// A blended queue gives premultiplied colours.
     void Draw(const Queue& queue, bool isBlended);
@@ -21,6 +22,7 @@ private:
     const gl::Program& ProgramFor(Shading shading, bool isTextured, bool isBlended);
 
     bool hasGpu;
+    GLuint white;
     std::vector<Geometry::Range> models;
     gl::VertexArray layout;
     gl::Buffer vertices;

@@ -8,6 +8,13 @@
 namespace host {
 namespace {
 
+engine::Image WhiteImage()
+{
+    engine::Image image(4, 4);
+    std::ranges::fill(image.pixels, glm::u8vec4(255));
+    return image;
+}
+
 std::vector<engine::Image> PaintLevels(const engine::Texture* texture)
 {
     return gl::WithMipmaps(texture->Paint());
@@ -23,7 +30,7 @@ bool IsDone(const std::future<std::vector<engine::Image>>& levels)
 // Blending two mipmap levels takes twice the texels, which only a GPU can spare.
 TextureStore::TextureStore(bool hasGpu)
     : filter(hasGpu ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST),
-      blank(gl::Upload(gl::WithMipmaps({4, 4}), filter, GL_REPEAT))
+      white(gl::Upload(gl::WithMipmaps(WhiteImage()), filter, GL_REPEAT))
 {
 }
 

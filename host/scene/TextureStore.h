@@ -28,8 +28,8 @@ public:
     /// Waits for the texture if it is still being painted.
     GLuint NameOf(const engine::Texture& texture);
 
-    /// A texture like the others that shows nothing.
-    GLuint Blank() const { return blank.Id(); }
+    /// A texture like the others, all white, for surfaces that have none.
+    GLuint White() const { return white.Id(); }
 
 private:
     /// A texture that has its name but shows nothing yet.
@@ -42,7 +42,7 @@ private:
     void HandOver(Painting& painting);
 
     GLint filter;
-    gl::Texture blank;
+    gl::Texture white;
     std::size_t seen = 0;
     std::size_t started = 0; ///< Those before it in `painting`; only so many are painted at once.
     std::deque<Painting> painting;
