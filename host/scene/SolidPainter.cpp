@@ -8,6 +8,7 @@
 namespace host {
 namespace {
 
+constexpr std::size_t kIndicesPerFlush = 20000;
 constexpr GLuint kFirstInstanceAttribute = 4;
 constexpr GLuint kInstanceAttributes = sizeof(Instance) / sizeof(Vec4);
 
@@ -34,6 +35,7 @@ void SolidPainter::Draw(const Queue& queue, bool isBlended)
 {
     glBindVertexArray(layout.Id());
     gl::Fill(GL_ARRAY_BUFFER, instances, queue.Instances());
+    std::size_t unflushedIndices = 0;
     for (const auto& [style, first, count] : queue.Batches()) {
         // Lit surfaces without a picture of their own take a white one, so that one program serves both.
         const bool isLit = style.shading != Shading::DepthOnly;
@@ -50,8 +52,14 @@ void SolidPainter::Draw(const Queue& queue, bool isBlended)
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(model.count), GL_UNSIGNED_SHORT,
                                 gl::BufferOffset(model.first * sizeof(std::uint16_t)),
                                 static_cast<GLsizei>(count));
+
+        // A software driver shapes triangles on this thread and fills them on others, but only once flushed.
+        unflushedIndices += count * model.count;
+        if (!hasGpu && unflushedIndices > kIndicesPerFlush) {
+            glFlush();
+            unflushedIndices = 0;
+        }
     }
-    // Nothing is flushed within a queue: a software driver sent one in parts keeps more commands at once.
 }
 
 const gl::Program& SolidPainter::ProgramFor(Shading shading, bool isTextured, bool isBlended)
