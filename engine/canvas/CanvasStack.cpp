@@ -117,39 +117,29 @@ std::pair<Rect, bool> ScreenRectIn(const Camera& camera, SceneObject& canvas)
     return {bounds, isAhead};
 }
 
-/// `ScreenRectIn` for a canvas and, if it is the words of a sign that stays clear of the controls, the
-/// boxes of the sign's meshes too.
 /// Widens `bounds` to the pixels that the boxes of `meshes` cover, and tells whether all of them lie before
-/// the lens.
+/// the lens; where one does not, `bounds` means nothing.
 bool TakeInMeshes(const Camera& camera, std::span<const Ref<Mesh>> meshes, Rect& bounds)
 {
-    bool isAhead = true;
     for (const Ref<Mesh>& mesh : meshes) {
         if (!mesh || !mesh->IsRunning())
             continue;
-        const Mat4& box = mesh->Object().Matrix();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 at((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f,
-                          (corner & 4) ? 0.5f : -0.5f);
-            const Vec3 point = camera.WorldToScreen(Vec3(box * Vec4(at, 1)));
-            bounds = {glm::min(bounds.min, Vec2(point)), glm::max(bounds.max, Vec2(point))};
-            isAhead &= point.z > 0;
-        }
+        const std::optional<Rect> seen = camera.ScreenRectOfBox(mesh->Object().Matrix());
+        if (!seen)
+            return false;
+        bounds = bounds.Joined(*seen);
     }
-    return isAhead;
+    return true;
 }
 
+/// `ScreenRectIn` for a canvas and, if it is the words of a sign that stays clear of the controls, the
+/// boxes of the sign's meshes too.
 std::pair<Rect, bool> ScreenRectOfSignIn(const Camera& camera, Canvas& canvas)
 {
     auto [bounds, isAhead] = ScreenRectIn(camera, canvas.Object());
     if (const Ref<ClearOfControls> sign = canvas.Object().FindAbove<ClearOfControls>())
         isAhead &= TakeInMeshes(camera, sign->Meshes(), bounds);
     return {bounds, isAhead};
-}
-
-bool Overlap(const Rect& a, const Rect& b)
-{
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 /// From 1 for `rect` at least `span` pixels off every one of `controls`, down to 0 where it meets one.
@@ -180,7 +170,7 @@ std::optional<Vec2> MoveIntoView(Rect rect, const Rect& screen, std::span<const 
     const Rect start = rect;
     rect = clamped(rect);
     for (const Rect& control : controls) {
-        if (!Overlap(rect, control))
+        if (!rect.Overlaps(control))
             continue;
         // Of the four ways out, the shortest that stays on the screen, or else the shortest.
         const Vec2 ways[]{{control.max.x - rect.min.x, 0},
@@ -198,7 +188,7 @@ std::optional<Vec2> MoveIntoView(Rect rect, const Rect& screen, std::span<const 
     }
     const Vec2 move = rect.Centre() - start.Centre();
     const bool isClear = clamped(rect) == rect && std::ranges::none_of(controls, [&](const Rect& control) {
-                             return Overlap(rect, control);
+                             return rect.Overlaps(control);
                          });
     if (!isClear || glm::length(move) > kFurthestMove * std::max(start.Size().x, start.Size().y))
         return std::nullopt;

@@ -75,6 +75,20 @@ Vec3 Camera::ScreenToWorld(Vec3 point) const
     return ViewportToWorld(point / Vec3(Device().ScreenSize(), 1));
 }
 
+std::optional<Rect> Camera::ScreenRectOfBox(const Mat4& box) const
+{
+    std::optional<Rect> seen;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+        const Vec3 pixel = WorldToScreen(Vec3(box * Vec4(at, 1)));
+        if (pixel.z <= 0)
+            return std::nullopt;
+        const Rect point{Vec2(pixel), Vec2(pixel)};
+        seen = seen ? seen->Joined(point) : point;
+    }
+    return seen;
+}
+
 void Camera::OnEnabled()
 {
     The<Stage>().cameras.push_back(this);

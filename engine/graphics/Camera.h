@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
+
+#include <optional>
 
 namespace engine {
 
@@ -21,6 +24,10 @@ public:
     Vec3 ViewportToWorld(Vec3 point) const;
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 ScreenToWorld(Vec3 point) const;
+
+    /// The pixels that the unit box which `box` places in the world covers on the screen, or nothing where
+    /// any of its corners lies behind the lens.
+    std::optional<Rect> ScreenRectOfBox(const Mat4& box) const;
 
     /// Half the width and height of what is seen `depth` in front of the camera.
     Vec2 HalfSizeAt(float depth) const;

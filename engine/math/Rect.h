@@ -25,6 +25,15 @@ struct Rect {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
 
+    /// Whether the two share more than an edge.
+    bool Overlaps(const Rect& other) const
+    {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+
+    /// The least rectangle that holds both.
+    Rect Joined(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+
     bool operator==(const Rect&) const = default;
 };
 

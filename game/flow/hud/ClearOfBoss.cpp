@@ -12,7 +12,7 @@
 #include "game/player/hud/ButtonController.h"
 
 #include <algorithm>
-#include <limits>
+#include <optional>
 
 namespace {
 
@@ -21,17 +21,10 @@ constexpr float kChangesPerSecond = 4;
 /// Whether `bounds` lie behind the pixels of `readout`, wholly before the lens.
 bool IsBehind(const engine::Rect& readout, const engine::Bounds& bounds, const engine::Camera& camera)
 {
-    engine::Rect seen{engine::Vec2(std::numeric_limits<float>::max()),
-                      engine::Vec2(std::numeric_limits<float>::lowest())};
-    for (int corner = 0; corner < 8; ++corner) {
-        const engine::Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
-        const engine::Vec3 pixel = camera.WorldToScreen(bounds.center + bounds.extents * sign);
-        if (pixel.z <= 0)
-            return false;
-        seen = {glm::min(seen.min, engine::Vec2(pixel)), glm::max(seen.max, engine::Vec2(pixel))};
-    }
-    return seen.min.x < readout.max.x && readout.min.x < seen.max.x && seen.min.y < readout.max.y &&
-           readout.min.y < seen.max.y;
+    const engine::Mat4 box =
+        glm::scale(glm::translate(engine::Mat4(1), bounds.center), 2.0f * bounds.extents);
+    const std::optional<engine::Rect> seen = camera.ScreenRectOfBox(box);
+    return seen && seen->Overlaps(readout);
 }
 
 } // namespace
