@@ -20,6 +20,9 @@ constexpr float kSmallestGlossyPixels = 16;
 // Across, for a solid thing to be drawn strictly near to far. Each call that this adds takes the driver
 // memory for the frame's commands: with 150 the peak grew by 6 MB.
 constexpr float kHidingPixels = 400;
+// Across, for a solid box to block the view of what stands behind it. Smaller ones block little and
+// would take longer to draw into the occlusion map than they save.
+constexpr float kBlockingPixels = 40;
 constexpr float kFarthestEmitter = 70; ///< An enlarged effect is seen that many times further.
 
 // Only on a mesh that is large in both ways are the lamps worked out pixel by pixel.
@@ -94,8 +97,13 @@ void SceneRenderer::Rehearse()
 
 void SceneRenderer::Gather(const engine::Stage& stage, const Shot& shot)
 {
+    occlusion.Begin(shot.view.viewProjection, shot.view.eye, !shot.view.isOrthographic);
+    sightings.clear();
     for (const engine::Mesh* mesh : stage.meshes)
         Gather(*mesh, shot);
+    for (const Sighting& sighting : sightings)
+        if (!occlusion.Hides(sighting.bounds))
+            Show(sighting, shot);
     GatherSprites(stage, shot.view);
     for (const engine::Particles* emitter : stage.emitters)
         Gather(*emitter, shot.view);
@@ -131,17 +139,33 @@ void SceneRenderer::Gather(const engine::Mesh& mesh, const Shot& shot)
         return;
 
     const bool isSeeThrough = shown < 1 || surface.isAdditive || (texture && texture->HasHoles());
-    const Shading shading = isSeeThrough ? (surface.gloss > 0 ? Shading::Glossy : Shading::PerVertex)
-                                         : ShadingOf(surface, bounds, span * scale, shot);
+    sightings.push_back({&mesh, bounds, distance, span * scale, isSeeThrough});
+    if (!isSeeThrough && span * scale >= kBlockingPixels)
+        if (const std::optional<Vec3> inset = solid.BoxInset())
+            occlusion.AddBox(mesh.Object().Matrix(), *inset);
+}
+
+void SceneRenderer::Show(const Sighting& sighting, const Shot& shot)
+{
+    const engine::Mesh& mesh = *sighting.mesh;
+    const engine::Bounds& bounds = sighting.bounds;
+    const engine::Surface& surface = mesh.Look();
+    const engine::Texture* texture = surface.mainTexture.Get();
+    const float span = 2 * glm::length(bounds.extents);
+    const Solid solid(mesh.shape, mesh.Object().Matrix(), mesh.bevel);
+    const float scale = shot.view.PixelsPerUnit(sighting.distance);
+
+    const Shading shading = sighting.isSeeThrough ? (surface.gloss > 0 ? Shading::Glossy : Shading::PerVertex)
+                                                  : ShadingOf(surface, bounds, sighting.pixels, shot);
     const Style style{shading, texture ? textures.NameOf(*texture) : 0, solid.ModelAt(scale)};
     const Lamplight lamplight =
         shading == Shading::Lamplit ? Lamplight{} : lighting.LamplightAt(bounds.center);
     const Instance instance =
         solid.Dressed(surface, mesh.color.WithAlpha(mesh.color.a * mesh.clearance * mesh.fade), lamplight);
-    if (isSeeThrough)
+    if (sighting.isSeeThrough)
         seeThrough.Add(style, glm::distance(bounds.center, shot.view.eye), instance);
     else // Something huge, like a lake, is near and yet lies behind nearly everything.
-        opaque.Add(style, distance + span / 4, instance, span * scale > kHidingPixels);
+        opaque.Add(style, sighting.distance + span / 4, instance, sighting.pixels > kHidingPixels);
 }
 
 Shading SceneRenderer::ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, float pixels,

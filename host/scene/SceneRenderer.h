@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/scene/Lighting.h"
+#include "host/scene/OcclusionMap.h"
 #include "host/scene/ShadowMap.h"
 #include "host/scene/SkyPainter.h"
 #include "host/scene/SolidPainter.h"
@@ -32,7 +33,17 @@ private:
 
     void Rehearse();
     void Gather(const engine::Stage& stage, const Shot& shot);
+    /// A mesh in view, held back until every box that may hide it has been drawn into the occlusion map.
+    struct Sighting {
+        const engine::Mesh* mesh;
+        engine::Bounds bounds;
+        float distance;
+        float pixels; ///< Across.
+        bool isSeeThrough;
+    };
+
     void Gather(const engine::Mesh& mesh, const Shot& shot);
+    void Show(const Sighting& sighting, const Shot& shot);
     void Gather(const engine::Particles& emitter, const View& view);
     Shading ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, float pixels,
                       const Shot& shot) const;
@@ -45,6 +56,8 @@ private:
     SolidPainter solids;
     SkyPainter sky;
     SpritePainter sprites;
+    OcclusionMap occlusion;
+    std::vector<Sighting> sightings;
     std::vector<const engine::SpriteRenderer*> spritesFarFirst;
     Queue casters{Queue::Order::NearFirst};
     Queue opaque{Queue::Order::NearFirst};

@@ -37,6 +37,15 @@ Solid::Solid(Shape shape, const Mat4& pose, float bevel) : shape(shape), axes(po
         radius = widest;
 }
 
+std::optional<Vec3> Solid::BoxInset() const
+{
+    if (shape == Shape::Box)
+        return Vec3(0);
+    if (shape == Shape::Rounded)
+        return Vec3(radius) / size;
+    return std::nullopt;
+}
+
 unsigned Solid::ModelAt(float pixelsPerUnit) const
 {
     const float girth = std::max(size.x, size.z) * pixelsPerUnit;

@@ -3,6 +3,8 @@
 #include "engine/graphics/Material.h"
 #include "host/scene/Geometry.h"
 
+#include <optional>
+
 namespace host {
 
 /// The light of all lamps at one point, as if it came from one far away.
@@ -31,6 +33,10 @@ public:
 
     /// The simplest model that looks right at this scale.
     unsigned ModelAt(float pixelsPerUnit) const;
+
+    /// For a box, how far its flat faces stop short of the unit cube's edges, along each axis in the cube's
+    /// units: nothing for a sharp one. Other shapes have no faces to block a view with.
+    std::optional<Vec3> BoxInset() const;
 
     /// The instance without a surface, which is all that a shadow needs.
     Instance Bare() const;
