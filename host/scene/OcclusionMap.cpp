@@ -66,6 +66,17 @@ void OcclusionMap::AddBox(const Mat4& pose, Vec3 inset)
     const Vec3 half = Vec3(0.5f) - inset;
     if (glm::any(glm::lessThanEqual(half, Vec3(0))))
         return;
+    // The driver draws a solid's skin and cuts it at the near plane, which leaves a hole where the plane
+    // passes through the solid. The faces of a sharp box are its skin and are cut alike; the faces inside
+    // a rounded one are not, so such a box must lie wholly beyond the plane.
+    if (inset != Vec3(0))
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 toCorner((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f,
+                                (corner & 4) ? 0.5f : -0.5f);
+            const Vec4 clip = viewProjection * (pose * Vec4(toCorner, 1));
+            if (clip.z + clip.w <= 0)
+                return;
+        }
     const Vec3 center(pose[3]);
     for (int axis = 0; axis < 3; ++axis) {
         for (const float sign : {-1.0f, 1.0f}) {

@@ -1,7 +1,11 @@
 #include "host/scene/OcclusionMap.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
 
 namespace host {
 namespace {
@@ -57,6 +61,103 @@ TEST_F(OcclusionMapTest, AWallThatReachesPastTheEyeStillHides)
     map.AddBox(BoxAt({3, 0, 0}, {1, 20, 40})); // A side wall from far behind to far ahead.
     EXPECT_TRUE(map.Hides({{8, 0, 12}, {1, 1, 1}}));
     EXPECT_FALSE(map.Hides({{-8, 0, 12}, {1, 1, 1}}));
+}
+
+TEST_F(OcclusionMapTest, AFaceSeenNearlyEdgeOnFromCloseByHidesNothingBesideIt)
+{
+    // A pillar that the camera hugs, leaning a little: its faces reach from behind the eye far ahead.
+    for (const float lean : {0.0f, 2.0f, 7.0f, 20.0f}) {
+        Look();
+        const Mat4 pillar = glm::rotate(BoxAt({0.4f, 0, 10}, Vec3(1)), glm::radians(lean), Vec3(0, 0, 1));
+        map.AddBox(glm::scale(pillar, {0.5f, 2, 40}));
+        for (const float x : {-12.0f, -6.0f, -3.0f, -1.5f})
+            for (const float y : {-4.0f, 0.0f, 4.0f})
+                EXPECT_FALSE(map.Hides({{x, y, 12}, {0.5f, 0.5f, 0.5f}})) << lean << " " << x << " " << y;
+    }
+}
+
+/// Where the segment from `from` along `way` first passes into the unit cube, as a share of the way, if
+/// it does.
+std::optional<float> Entry(Vec3 from, Vec3 way, Vec3 half)
+{
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(way[axis]) < 1e-9f) {
+            if (std::abs(from[axis]) > half[axis])
+                return std::nullopt;
+            continue;
+        }
+        float a = (-half[axis] - from[axis]) / way[axis];
+        float b = (half[axis] - from[axis]) / way[axis];
+        if (a > b)
+            std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+    }
+    if (enter < leave && enter < 0.999f)
+        return enter;
+    return std::nullopt;
+}
+
+/// Whether what is drawn of the box under `pose` stands between `eye` and `point`: the way passes through
+/// the box shrunk by `inset`, which the solid holds, and meets the solid's skin beyond the near plane, as
+/// it passes into the whole box no nearer than that.
+bool Blocked(const Mat4& projection, const Mat4& pose, Vec3 inset, Vec3 eye, Vec3 point)
+{
+    const Mat4 inverse = glm::inverse(pose);
+    const Vec3 from(inverse * engine::Vec4(eye, 1));
+    const Vec3 way = Vec3(inverse * engine::Vec4(point, 1)) - from;
+    const std::optional<float> skin = Entry(from, way, Vec3(0.5f));
+    if (!skin || !Entry(from, way, Vec3(0.5f) - inset))
+        return false;
+    const engine::Vec4 clip = projection * engine::Vec4(eye + (point - eye) * *skin, 1);
+    return clip.z >= -clip.w;
+}
+
+TEST_F(OcclusionMapTest, WhatItHidesIsBehindTheBoxFromEveryPointOfItInThePicture)
+{
+    // As the player's camera: far from the world's origin, with its near plane close.
+    const Vec3 eye(180, 12, -240);
+    const Mat4 projection = glm::perspectiveLH_NO(glm::radians(64.0f), 16 / 9.0f, 0.05f, 400.0f) *
+                            glm::translate(glm::mat4_cast(glm::quat(Vec3(0.2f, 0.7f, 0))), -eye);
+    const Mat4 toWorld = glm::inverse(glm::translate(glm::mat4_cast(glm::quat(Vec3(0.2f, 0.7f, 0))), -eye));
+    std::mt19937 random(7);
+    const auto between = [&](float low, float high) {
+        return std::uniform_real_distribution(low, high)(random);
+    };
+    int hidden = 0;
+    for (int round = 0; round < 600; ++round) {
+        // Boxes near the eye, often long and thin and seen nearly edge on, and what may stand behind them.
+        const glm::quat turn =
+            glm::normalize(glm::quat(between(-1, 1), between(-1, 1), between(-1, 1), between(-1, 1)));
+        const Vec3 size(between(0.05f, 3), between(0.05f, 6), between(0.5f, 60));
+        const Vec3 place(between(-1.5f, 1.5f), between(-1.5f, 1.5f), between(-1, 3));
+        const Mat4 box = glm::scale(toWorld * glm::translate(Mat4(1), place) * glm::mat4_cast(turn), size);
+        // Half of them with rounded edges, which block only with what lies inside the rounding.
+        const Vec3 inset = round % 2 ? Vec3(between(0, 0.3f), between(0, 0.3f), between(0, 0.3f)) : Vec3(0);
+        map.Begin(projection, eye, true);
+        map.AddBox(box, inset);
+        for (int look = 0; look < 20; ++look) {
+            const Vec3 center(toWorld * engine::Vec4(between(-10, 10), between(-6, 6), between(0.2f, 30), 1));
+            const engine::Bounds bounds{center, {between(0.05f, 2), between(0.05f, 2), between(0.05f, 2)}};
+            if (!map.Hides(bounds))
+                continue;
+            ++hidden;
+            for (int i = 0; i <= 4; ++i)
+                for (int j = 0; j <= 4; ++j)
+                    for (int k = 0; k <= 4; ++k) {
+                        const Vec3 point = bounds.center + bounds.extents * (Vec3(i, j, k) / 2.0f - 1.0f);
+                        const engine::Vec4 clip = projection * engine::Vec4(point, 1);
+                        const bool isInPicture =
+                            clip.z >= -clip.w && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w;
+                        if (isInPicture) {
+                            ASSERT_TRUE(Blocked(projection, box, inset, eye, point)) << round << " " << look;
+                        }
+                    }
+        }
+    }
+    EXPECT_GT(hidden, 300) << "the cases must try it";
 }
 
 TEST_F(OcclusionMapTest, NothingIsHiddenFromInsideABoxOrWithoutPerspectiveOrOnceForgotten)
