@@ -161,25 +161,46 @@ void OcclusionMap::AddFace(const std::array<Vec4, 4>& corners)
         turn += a.x * b.y - a.y * b.x;
     }
     const float winding = turn > 0 ? 1.0f : -1.0f;
+
+    // A corner is inside an edge where winding * (edge.x * (y - start.y) - edge.y * (x - start.x)) is at
+    // least the margin: along a row, that is an x at least or at most a bound that moves with y, or, for
+    // a level edge, all of the row or none.
+    struct Line {
+        float perRow;
+        float atNoRow;
+    };
+    std::array<Line, 6> lowest{};
+    std::array<Line, 6> highest{};
+    std::array<Line, 6> level{};
+    int lows = 0;
+    int highs = 0;
+    int levels = 0;
+    for (int i = 0; i < polygon.count; ++i) {
+        const Vec2 start = seen[i].cell;
+        const Vec2 edge = seen[(i + 1) % polygon.count].cell - start;
+        const float length = glm::length(edge);
+        if (length == 0)
+            continue;
+        const float slope = -winding * edge.y;
+        const Line rest{winding * edge.x,
+                        winding * (edge.y * start.x - edge.x * start.y) - kEdgeMargin * length};
+        if (slope > 0)
+            lowest[lows++] = {-rest.perRow / slope, -rest.atNoRow / slope};
+        else if (slope < 0)
+            highest[highs++] = {-rest.perRow / slope, -rest.atNoRow / slope};
+        else
+            level[levels++] = rest;
+    }
     const auto span = [&](float y, float& from, float& to) {
         from = -kOpen;
         to = kOpen;
-        for (int i = 0; i < polygon.count; ++i) {
-            const Vec2 start = seen[i].cell;
-            const Vec2 edge = seen[(i + 1) % polygon.count].cell - start;
-            // Inside where winding * (edge.x * (y - start.y) - edge.y * (x - start.x)) >= margin.
-            const float length = glm::length(edge);
-            if (length == 0)
-                continue;
-            const float slope = -winding * edge.y;
-            const float rest = winding * (edge.x * (y - start.y) + edge.y * start.x) - kEdgeMargin * length;
-            if (slope > 0)
-                from = std::max(from, -rest / slope);
-            else if (slope < 0)
-                to = std::min(to, -rest / slope);
-            else if (rest < 0)
+        for (int i = 0; i < lows; ++i)
+            from = std::max(from, lowest[i].perRow * y + lowest[i].atNoRow);
+        for (int i = 0; i < highs; ++i)
+            to = std::min(to, highest[i].perRow * y + highest[i].atNoRow);
+        for (int i = 0; i < levels; ++i)
+            if (level[i].perRow * y + level[i].atNoRow < 0)
                 to = -kOpen;
-        }
     };
 
     const int firstRow = static_cast<int>(std::ceil(std::max(low.y, 0.0f)));

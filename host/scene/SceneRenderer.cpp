@@ -20,9 +20,10 @@ constexpr float kSmallestGlossyPixels = 16;
 // Across, for a solid thing to be drawn strictly near to far. Each call that this adds takes the driver
 // memory for the frame's commands: with 150 the peak grew by 6 MB.
 constexpr float kHidingPixels = 400;
-// Across, for a solid box to block the view of what stands behind it. Smaller ones block little and
-// would take longer to draw into the occlusion map than they save.
-constexpr float kBlockingPixels = 40;
+// Across, for a solid box to block the view of what stands behind it. Smaller ones hide little that the
+// large ones do not, and take longer to draw into the occlusion map than they save: in the first zone
+// 40 pixels cost a millisecond more a frame than this, for the same work left to the driver.
+constexpr float kBlockingPixels = 300;
 constexpr float kFarthestEmitter = 70; ///< An enlarged effect is seen that many times further.
 
 // Only on a mesh that is large in both ways are the lamps worked out pixel by pixel.
