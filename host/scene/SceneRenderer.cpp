@@ -21,9 +21,9 @@ constexpr float kSmallestGlossyPixels = 16;
 // memory for the frame's commands: with 150 the peak grew by 6 MB.
 constexpr float kHidingPixels = 400;
 // Across, for a solid box to block the view of what stands behind it. Smaller ones hide little that the
-// large ones do not, and take longer to draw into the occlusion map than they save: in the first zone
-// 40 pixels cost a millisecond more a frame than this, for the same work left to the driver.
-constexpr float kBlockingPixels = 300;
+// large ones do not, and take time to draw into the occlusion map: in the first zone, with 40 pixels the
+// gathering took a millisecond longer than with 300, and with 300 the driver kept 4 MB more at the peak.
+constexpr float kBlockingPixels = 100;
 constexpr float kFarthestEmitter = 70; ///< An enlarged effect is seen that many times further.
 
 // Only on a mesh that is large in both ways are the lamps worked out pixel by pixel.
