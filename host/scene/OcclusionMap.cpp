@@ -271,4 +271,50 @@ bool OcclusionMap::Hides(const engine::Bounds& bounds) const
     return true;
 }
 
+std::span<const Vec4> OcclusionMap::OpenAreas()
+{
+    openAreas.clear();
+    if (!isOn || isEmpty) {
+        openAreas.emplace_back(-1, -1, 1, 1);
+        return openAreas;
+    }
+    // Runs of open cells along each row, each grown upwards while the row above has the same run.
+    const auto across = [](int cells, int of) {
+        return static_cast<float>(cells) / static_cast<float>(of) * 2 - 1;
+    };
+    std::size_t rowBelow = 0; // Where the areas that reach the row below start.
+    for (int row = 0; row < kRows; ++row) {
+        const std::size_t rowStart = openAreas.size();
+        const float bottom = across(row, kRows);
+        const float top = across(row + 1, kRows);
+        std::size_t below = rowBelow;
+        for (int column = 0; column < kColumns;) {
+            if (std::isfinite(farthest[row * kColumns + column])) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < kColumns && !std::isfinite(farthest[row * kColumns + column]))
+                ++column;
+            const float left = across(first, kColumns);
+            const float right = across(column, kColumns);
+            while (below < rowStart && openAreas[below].x < left)
+                ++below;
+            if (below < rowStart && openAreas[below].x == left && openAreas[below].z == right) {
+                // The same run as below: the area below grows, and now ends in this row.
+                Vec4 grown = openAreas[below];
+                grown.w = top;
+                openAreas[below] = Vec4(0, 0, 0, 0);
+                openAreas.push_back(grown);
+                ++below;
+            } else {
+                openAreas.emplace_back(left, bottom, right, top);
+            }
+        }
+        rowBelow = rowStart;
+    }
+    std::erase_if(openAreas, [](const Vec4& area) { return area.x == area.z; });
+    return openAreas;
+}
+
 } // namespace host

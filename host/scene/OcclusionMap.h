@@ -4,6 +4,7 @@
 
 #include <array>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace host {
@@ -33,6 +34,10 @@ public:
     /// True only if every point of `bounds` lies in front of the near plane and behind some face.
     bool Hides(const engine::Bounds& bounds) const;
 
+    /// Rectangles, as left, bottom, right and top from -1 to 1 across the picture, that hold every cell
+    /// that no face covers whole: the whole picture while nothing is covered.
+    std::span<const engine::Vec4> OpenAreas();
+
 private:
     /// A face given by its corners in clip space, in order round it.
     void AddFace(const std::array<engine::Vec4, 4>& corners);
@@ -40,6 +45,7 @@ private:
     /// Per cell: the depth beyond which it is blocked, or infinity.
     std::vector<float> farthest =
         std::vector<float>(kColumns * kRows, std::numeric_limits<float>::infinity());
+    std::vector<engine::Vec4> openAreas;
     Mat4 viewProjection{1};
     Vec3 eye{0};
     bool isOn = false;

@@ -244,7 +244,7 @@ void SceneRenderer::DrawPasses(glm::ivec2 pixelSize)
 
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    sky.Draw();
+    sky.Draw(occlusion.OpenAreas());
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -11,6 +11,7 @@ namespace host {
 namespace {
 
 constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec2 corner;
 out vec3 ray;
 flat out mat3 zenithHorizonSun;
 flat out mat3 panoramaColors;
@@ -18,7 +19,6 @@ flat out vec4 sunAndStars;
 
 void main()
 {
-    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0 - 1.0;
     gl_Position = vec4(corner, 1.0, 1.0);
     ray = forward + right * corner.x + up * corner.y;
     zenithHorizonSun = mat3(zenith, horizon, sunDisc.rgb);
@@ -75,16 +75,27 @@ SkyPainter::SkyPainter()
 {
 }
 
-void SkyPainter::Draw()
+void SkyPainter::Draw(std::span<const engine::Vec4> areas)
 {
     if (painting.valid()) {
         panorama = gl::Upload(std::array{painting.get()}, GL_LINEAR, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
+    corners.clear();
+    for (const engine::Vec4& area : areas)
+        corners.insert(corners.end(), {{area.x, area.y},
+                                       {area.z, area.y},
+                                       {area.x, area.w},
+                                       {area.x, area.w},
+                                       {area.z, area.y},
+                                       {area.z, area.w}});
     program.Use();
     glBindTexture(GL_TEXTURE_2D, panorama.Id());
-    glBindVertexArray(noVertices.Id());
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(vertices.Id());
+    gl::Fill(GL_ARRAY_BUFFER, cornerBuffer, std::span<const engine::Vec2>(corners));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(engine::Vec2), gl::BufferOffset(0));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
 }
 
 } // namespace host

@@ -3,6 +3,8 @@
 #include "host/gl/Gl.h"
 
 #include <future>
+#include <span>
+#include <vector>
 
 namespace host {
 
@@ -11,13 +13,17 @@ class SkyPainter {
 public:
     SkyPainter();
 
-    void Draw();
+    /// Over rectangles from -1 to 1 across the picture (left, bottom, right, top), which need hold only
+    /// what may still be bare.
+    void Draw(std::span<const engine::Vec4> areas);
 
 private:
     gl::Program program;
     std::future<engine::Image> painting; ///< The panorama, which is painted while the first scene loads.
     gl::Texture panorama;
-    gl::VertexArray noVertices;
+    gl::VertexArray vertices;
+    gl::Buffer cornerBuffer;
+    std::vector<engine::Vec2> corners;
 };
 
 } // namespace host

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 
@@ -158,6 +159,36 @@ TEST_F(OcclusionMapTest, WhatItHidesIsBehindTheBoxFromEveryPointOfItInThePicture
         }
     }
     EXPECT_GT(hidden, 300) << "the cases must try it";
+}
+
+TEST_F(OcclusionMapTest, TheOpenAreasHoldEveryCellThatNoFaceCoversAndNoOther)
+{
+    Look();
+    ASSERT_EQ(map.OpenAreas().size(), 1U);
+    EXPECT_EQ(map.OpenAreas()[0], engine::Vec4(-1, -1, 1, 1)) << "nothing covered yet";
+
+    map.AddBox(BoxAt({0, 0, 10}, {12, 8, 1}));
+    map.AddBox(glm::rotate(BoxAt({-6, -3, 14}, {3, 3, 3}), 0.6f, Vec3(0, 1, 0)));
+    const std::vector<engine::Vec4> areas(map.OpenAreas().begin(), map.OpenAreas().end());
+    EXPECT_LT(areas.size(), 60U) << "runs that match the row below are joined";
+    const Mat4 projection = glm::perspectiveLH_NO(glm::radians(60.0f), 16 / 9.0f, 0.3f, 200.0f);
+    int open = 0;
+    for (int row = 0; row < OcclusionMap::kRows; ++row)
+        for (int column = 0; column < OcclusionMap::kColumns; ++column) {
+            const engine::Vec2 middle((column + 0.5f) / OcclusionMap::kColumns * 2 - 1,
+                                      (row + 0.5f) / OcclusionMap::kRows * 2 - 1);
+            const int holding = static_cast<int>(std::ranges::count_if(areas, [&](const engine::Vec4& area) {
+                return area.x < middle.x && middle.x < area.z && area.y < middle.y && middle.y < area.w;
+            }));
+            // A point far off straight through the cell's middle is hidden exactly when the cell is covered.
+            const Vec3 far = Vec3(glm::inverse(projection) * engine::Vec4(middle, 0.99f, 1)) /
+                             (glm::inverse(projection) * engine::Vec4(middle, 0.99f, 1)).w;
+            const bool isCovered = map.Hides({far, Vec3(0.001f)});
+            EXPECT_EQ(holding, isCovered ? 0 : 1) << column << ", " << row;
+            open += !isCovered;
+        }
+    EXPECT_GT(open, 1000);
+    EXPECT_LT(open, OcclusionMap::kColumns * OcclusionMap::kRows - 1000);
 }
 
 TEST_F(OcclusionMapTest, NothingIsHiddenFromInsideABoxOrWithoutPerspectiveOrOnceForgotten)
