@@ -30,6 +30,9 @@ function(tarnvault_tests folder)
   if(NOT ARG_OPTIMISED)
     target_compile_options(${name} PRIVATE -O0)
   endif()
+  # The tests neither read nor fill the user's cache of compiled shaders. With the software driver's
+  # cache warm, the leak checker's pass at the exit of a sanitized test that draws stumbles over a stale
+  # block of the driver's thread-local storage and fails a test that passed.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES LABELS ${folder} TIMEOUT 900)
+                       PROPERTIES LABELS ${folder} TIMEOUT 900 ENVIRONMENT MESA_SHADER_CACHE_DISABLE=true)
 endfunction()
