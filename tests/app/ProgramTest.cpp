@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
@@ -138,10 +139,13 @@ TEST_F(Programs, TheGameWritesTheLengthOfEachFrameAndSumsThemUpAsItQuits)
     game.Signal(SIGTERM);
     ASSERT_EQ(game.Status(), 0) << game.Output();
 
+    struct Line {
+        float length;
+        std::string what;
+    };
+    std::vector<Line> file;
     std::istringstream lines(data.Read("times"));
-    std::string line;
-    int count = 0;
-    while (std::getline(lines, line)) {
+    for (std::string line; std::getline(lines, line);) {
         std::istringstream fields(line);
         int scene = -1;
         int checkPoint = -1;
@@ -150,12 +154,41 @@ TEST_F(Programs, TheGameWritesTheLengthOfEachFrameAndSumsThemUpAsItQuits)
         double clock = 0;
         ASSERT_TRUE(fields >> scene >> checkPoint >> work >> length >> clock) << line;
         EXPECT_GE(length, 0) << line;
-        if (count++ == 0) {
-            EXPECT_THAT(line, HasSubstr(" scene=0 checkpoint=0 ")) << line;
+        std::string what;
+        std::getline(fields >> std::ws, what);
+        file.push_back({length, what});
+    }
+    ASSERT_FALSE(file.empty());
+    EXPECT_THAT(file.front().what, HasSubstr("scene=0 checkpoint=0"));
+    EXPECT_TRUE(std::ranges::any_of(file, [](const Line& line) { return line.what.starts_with("scene=1"); }));
+
+    // The summary names the longest frames, longest first, with what happened in each; on a busy
+    // machine the scene's switch need not be one of them.
+    const std::string output = game.Output();
+    EXPECT_THAT(output, HasSubstr(fmt::format("\n{} frames: median ", file.size())));
+    std::istringstream summary(output.substr(output.find(" frames: median ")));
+    std::vector<int> named;
+    for (std::string line; std::getline(summary, line);) {
+        int index = -1;
+        float length = 0;
+        if (std::sscanf(line.c_str(), "  frame %d: %f ms", &index, &length) != 2)
+            continue;
+        ASSERT_LT(index, static_cast<int>(file.size())) << line;
+        const Line& known = file[static_cast<std::size_t>(index)];
+        EXPECT_NEAR(length, known.length, 0.051) << line;
+        EXPECT_EQ(line.ends_with(known.what), true) << line << " / " << known.what;
+        if (!named.empty()) {
+            EXPECT_GE(file[static_cast<std::size_t>(named.back())].length, known.length) << line;
+        }
+        named.push_back(index);
+    }
+    ASSERT_EQ(named.size(), 5) << output;
+    const float shortestNamed = file[static_cast<std::size_t>(named.back())].length;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        if (std::ranges::find(named, static_cast<int>(i)) == named.end()) {
+            EXPECT_LE(file[i].length, shortestNamed) << "frame " << i;
         }
     }
-    EXPECT_THAT(game.Output(), HasSubstr(fmt::format("\n{} frames: median ", count)));
-    EXPECT_THAT(game.Output(), HasSubstr(": scene=1"));
 }
 
 // The pilot says what happened in a frame: the scene, a checkpoint reached and its screen.
