@@ -136,7 +136,16 @@ engine::Mat4 ScreenToClip()
 
 } // namespace
 
-CanvasPainter::CanvasPainter() : programs{Link(Kind::Flat), Link(Kind::Box), Link(Kind::Picture)}
+CanvasPainter::Places::Places(const gl::Program& program)
+    : toClip(program.Uniform("toClip")), hazeColor(program.Uniform("hazeColor")),
+      hazeStartAndRate(program.Uniform("hazeStartAndRate")), atlasSize(program.Uniform("atlasSize"))
+{
+}
+
+CanvasPainter::CanvasPainter()
+    : programs{Link(Kind::Flat), Link(Kind::Box), Link(Kind::Picture)}, places{Places(programs[0]),
+                                                                               Places(programs[1]),
+                                                                               Places(programs[2])}
 {
     glBindVertexArray(layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
@@ -216,12 +225,12 @@ void CanvasPainter::UploadPatches()
 
 void CanvasPainter::SetView(const engine::Mat4& toClip, const Haze& haze) const
 {
-    for (const gl::Program& program : programs) {
-        program.Use();
-        glUniformMatrix4fv(program.Uniform("toClip"), 1, GL_FALSE, glm::value_ptr(toClip));
-        glUniform3f(program.Uniform("hazeColor"), haze.color.r, haze.color.g, haze.color.b);
-        glUniform2f(program.Uniform("hazeStartAndRate"), haze.start, haze.rate);
-        glUniform2f(program.Uniform("atlasSize"), Atlas::kSize, static_cast<float>(atlasHeight));
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        programs[i].Use();
+        glUniformMatrix4fv(places[i].toClip, 1, GL_FALSE, glm::value_ptr(toClip));
+        glUniform3f(places[i].hazeColor, haze.color.r, haze.color.g, haze.color.b);
+        glUniform2f(places[i].hazeStartAndRate, haze.start, haze.rate);
+        glUniform2f(places[i].atlasSize, Atlas::kSize, static_cast<float>(atlasHeight));
     }
 }
 

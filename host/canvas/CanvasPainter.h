@@ -31,8 +31,19 @@ private:
     void SetView(const engine::Mat4& toClip, const Haze& haze) const;
     void Draw(std::span<const engine::CanvasVertex> triangles);
 
+    /// Where each program takes what `SetView` gives it.
+    struct Places {
+        explicit Places(const gl::Program& program);
+
+        GLint toClip;
+        GLint hazeColor;
+        GLint hazeStartAndRate;
+        GLint atlasSize;
+    };
+
     /// By kind of triangle, because without a GPU every pixel pays for all of a shader's branches.
     std::array<gl::Program, 3> programs;
+    std::array<Places, 3> places;
     gl::VertexArray layout;
     gl::Buffer vertices;
     gl::Texture atlas;
