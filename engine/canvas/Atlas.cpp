@@ -47,10 +47,8 @@ Rect Atlas::Insert(Key key, glm::ivec2 size, std::function<Image()> paint)
         throw std::length_error("The picture is too large for the canvas atlas");
 
     entries.push_back({*corner, std::move(paint)});
-    if (corner->y + size.y > height) {
+    if (corner->y + size.y > height)
         height = std::min(corner->y + size.y + kSpareRows, kSize);
-        entriesTaken = 0;
-    }
 
     // From the middle of the first texel to that of the last, so that filtering takes in no neighbour.
     return places[key] = Rect{*corner, *corner + size}.Grown(-0.5f);

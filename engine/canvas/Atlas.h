@@ -37,10 +37,11 @@ public:
         return known == places.end() ? Insert(key, size, std::move(paint)) : known->second;
     }
 
-    /// Enough rows for all that has been placed, and some to spare.
+    /// Enough rows for all that has been placed, and some to spare. It only grows, and whatever was placed
+    /// keeps its texels, so a taller texture takes over the rows of the one before as they are.
     int Height() const { return height; }
 
-    /// Paints what is new since the last call, or everything if the height has changed.
+    /// Paints what is new since the last call.
     std::vector<Patch> TakePatches();
 
     /// Changes whenever the atlas has run full and forgotten all that it held.

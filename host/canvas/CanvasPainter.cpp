@@ -211,16 +211,34 @@ void CanvasPainter::UploadPatches()
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas.Id());
     auto& contents = engine::The<Atlas>();
-    if (std::exchange(atlasHeight, contents.Height()) != contents.Height()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Atlas::kSize, atlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
+    if (contents.Height() != atlasHeight)
+        GrowAtlas(contents.Height());
     for (const auto& [corner, image] : contents.TakePatches())
         glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.width, image.height, GL_RGBA,
                         GL_UNSIGNED_BYTE, image.pixels.data());
+}
+
+/// Painting the glyphs again would take longer than anything else in the frame that loads a scene, so the
+/// rows painted so far are copied over into the taller texture.
+void CanvasPainter::GrowAtlas(int height)
+{
+    gl::Texture taller;
+    glBindTexture(GL_TEXTURE_2D, taller.Id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Atlas::kSize, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (atlasHeight > 0) {
+        GLint reading = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+        const gl::Framebuffer shorter;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, shorter.Id());
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, atlas.Id(), 0);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, Atlas::kSize, std::min(atlasHeight, height));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    }
+    atlas = std::move(taller);
+    atlasHeight = height;
 }
 
 void CanvasPainter::SetView(const engine::Mat4& toClip, const Haze& haze) const

@@ -28,6 +28,7 @@ private:
 
     void Rehearse();
     void UploadPatches();
+    void GrowAtlas(int height);
     void SetView(const engine::Mat4& toClip, const Haze& haze) const;
     void Draw(std::span<const engine::CanvasVertex> triangles);
 

@@ -469,6 +469,26 @@ Broken: {figures: [{polygon: [1, 2, 3]}]}
     EXPECT_THROW(Assets().Find<Icon>("Broken"), DataError);
 }
 
+TEST_F(Canvases, AnAtlasThatGrowsPaintsOnlyWhatIsNew)
+{
+    const SceneObject& canvas = Place(R"(
+- Canvas: {}
+  children: [{template: Picture}, {Text: {text: "Go"}}]
+)");
+    Atlas& atlas = The<Atlas>();
+    PaintCanvases();
+    const int height = atlas.Height();
+    ASSERT_GT(atlas.TakePatches().size(), 1U);
+
+    const glm::ivec2 tall{16, height + 100};
+    atlas.Find(canvas, 0, tall, [tall] { return Image(tall.x, tall.y); });
+    EXPECT_GT(atlas.Height(), height);
+    const auto patches = atlas.TakePatches();
+    ASSERT_EQ(patches.size(), 1U);
+    EXPECT_EQ(patches[0].image.height, tall.y);
+    EXPECT_EQ(atlas.Edition(), 0);
+}
+
 TEST_F(Canvases, AFullAtlasStartsAfreshWithAllThatIsShown)
 {
     Place(R"(

@@ -1,3 +1,4 @@
+#include "engine/canvas/Atlas.h"
 #include "engine/input/Input.h"
 #include "host/Display.h"
 #include "host/input/WindowEvents.h"
@@ -54,6 +55,26 @@ TEST_F(SmallWindow, ShowsPanelsIconsAndOutlinedText)
     EXPECT_TRUE(Shows(picture, 320, 180, {0, 1, 1}));
     EXPECT_TRUE(Shows(picture, 332, 180, {0, 0, 1}));
     EXPECT_TRUE(Shows(picture, 342, 180, {0, 0, 0}));
+}
+
+// The atlas grows when a scene brings more pictures than it has rows for, and keeps what it had.
+TEST_F(SmallWindow, WhatTheAtlasHeldStillShowsAfterItGrows)
+{
+    SceneObject& canvas = Place(R"(
+- Canvas: {}
+  UiImage: {color: "#000000"}
+  children:
+    - RectTransform: {anchor: topRight, pivot: 1, size: 200}
+      UiImage: {icon: {figures: [{box: [0, 0, 100, 50], color: "#ffff00"}]}}
+)");
+    ASSERT_TRUE(Shows(display.Photograph(), 590, 335, {1, 1, 0}));
+    Atlas& atlas = The<Atlas>();
+    const glm::ivec2 tall{16, atlas.Height() + 200};
+    atlas.Find(canvas, 0, tall, [tall] { return Image(tall.x, tall.y); });
+
+    const Image picture = display.Photograph();
+    EXPECT_TRUE(Shows(picture, 590, 335, {1, 1, 0}));
+    EXPECT_TRUE(Shows(picture, 590, 285, {0, 0, 0}));
 }
 
 TEST_F(SmallWindow, WallsHideACanvasInTheWorld)
