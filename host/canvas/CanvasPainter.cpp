@@ -218,8 +218,8 @@ void CanvasPainter::UploadPatches()
                         GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
-/// Painting the glyphs again would take longer than anything else in the frame that loads a scene, so the
-/// rows painted so far are copied over into the taller texture.
+/// Painting every glyph and icon again would take most of a new scene's first frame, so the rows painted so
+/// far are copied over into the taller texture.
 void CanvasPainter::GrowAtlas(int height)
 {
     gl::Texture taller;

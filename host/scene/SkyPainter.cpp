@@ -93,8 +93,7 @@ void SkyPainter::Draw(std::span<const engine::Vec4> areas)
     glBindTexture(GL_TEXTURE_2D, panorama.Id());
     glBindVertexArray(vertices.Id());
     gl::Fill(GL_ARRAY_BUFFER, cornerBuffer, std::span<const engine::Vec2>(corners));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(engine::Vec2), gl::BufferOffset(0));
+    gl::FloatAttribute(0, 2, sizeof(engine::Vec2), 0);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
 }
 
