@@ -73,6 +73,10 @@ SkyPainter::SkyPainter()
                                          kPanoramaHeight, kPanoramaSink))),
       painting(std::async(std::launch::async, PaintPanorama))
 {
+    glBindVertexArray(vertices.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer.Id());
+    gl::FloatAttribute(0, 2, sizeof(engine::Vec2), 0);
+    glBindVertexArray(0);
 }
 
 void SkyPainter::Draw(std::span<const engine::Vec4> areas)
@@ -93,7 +97,6 @@ void SkyPainter::Draw(std::span<const engine::Vec4> areas)
     glBindTexture(GL_TEXTURE_2D, panorama.Id());
     glBindVertexArray(vertices.Id());
     gl::Fill(GL_ARRAY_BUFFER, cornerBuffer, std::span<const engine::Vec2>(corners));
-    gl::FloatAttribute(0, 2, sizeof(engine::Vec2), 0);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
 }
 
