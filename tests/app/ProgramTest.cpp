@@ -176,7 +176,7 @@ TEST_F(Programs, TheGameWritesTheLengthOfEachFrameAndSumsThemUpAsItQuits)
         ASSERT_LT(index, static_cast<int>(file.size())) << line;
         const Line& known = file[static_cast<std::size_t>(index)];
         EXPECT_NEAR(length, known.length, 0.051) << line;
-        EXPECT_EQ(line.ends_with(known.what), true) << line << " / " << known.what;
+        EXPECT_TRUE(line.ends_with(known.what)) << line << " / " << known.what;
         if (!named.empty()) {
             EXPECT_GE(file[static_cast<std::size_t>(named.back())].length, known.length) << line;
         }

@@ -23,12 +23,12 @@ class OcclusionMapTest : public testing::Test {
 protected:
     void Look(bool isPerspective = true)
     {
-        const Mat4 projection = isPerspective
-                                    ? glm::perspectiveLH_NO(glm::radians(60.0f), 16 / 9.0f, 0.3f, 200.0f)
-                                    : glm::orthoLH_NO(-16.0f, 16.0f, -9.0f, 9.0f, 0.3f, 200.0f);
+        const Mat4 projection =
+            isPerspective ? perspective : glm::orthoLH_NO(-16.0f, 16.0f, -9.0f, 9.0f, 0.3f, 200.0f);
         map.Begin(projection, Vec3(0), isPerspective);
     }
 
+    const Mat4 perspective = glm::perspectiveLH_NO(glm::radians(60.0f), 16 / 9.0f, 0.3f, 200.0f);
     OcclusionMap map;
 };
 
@@ -120,9 +120,9 @@ TEST_F(OcclusionMapTest, WhatItHidesIsBehindTheBoxFromEveryPointOfItInThePicture
 {
     // As the player's camera: far from the world's origin, with its near plane close.
     const Vec3 eye(180, 12, -240);
-    const Mat4 projection = glm::perspectiveLH_NO(glm::radians(64.0f), 16 / 9.0f, 0.05f, 400.0f) *
-                            glm::translate(glm::mat4_cast(glm::quat(Vec3(0.2f, 0.7f, 0))), -eye);
-    const Mat4 toWorld = glm::inverse(glm::translate(glm::mat4_cast(glm::quat(Vec3(0.2f, 0.7f, 0))), -eye));
+    const Mat4 toView = glm::translate(glm::mat4_cast(glm::quat(Vec3(0.2f, 0.7f, 0))), -eye);
+    const Mat4 projection = glm::perspectiveLH_NO(glm::radians(64.0f), 16 / 9.0f, 0.05f, 400.0f) * toView;
+    const Mat4 toWorld = glm::inverse(toView);
     std::mt19937 random(7);
     const auto between = [&](float low, float high) {
         return std::uniform_real_distribution(low, high)(random);
@@ -171,7 +171,7 @@ TEST_F(OcclusionMapTest, TheOpenAreasHoldEveryCellThatNoFaceCoversAndNoOther)
     map.AddBox(glm::rotate(BoxAt({-6, -3, 14}, {3, 3, 3}), 0.6f, Vec3(0, 1, 0)));
     const std::vector<engine::Vec4> areas(map.OpenAreas().begin(), map.OpenAreas().end());
     EXPECT_LT(areas.size(), 60U) << "runs that match the row below are joined";
-    const Mat4 projection = glm::perspectiveLH_NO(glm::radians(60.0f), 16 / 9.0f, 0.3f, 200.0f);
+    const Mat4 fromClip = glm::inverse(perspective);
     int open = 0;
     for (int row = 0; row < OcclusionMap::kRows; ++row)
         for (int column = 0; column < OcclusionMap::kColumns; ++column) {
@@ -181,9 +181,8 @@ TEST_F(OcclusionMapTest, TheOpenAreasHoldEveryCellThatNoFaceCoversAndNoOther)
                 return area.x < middle.x && middle.x < area.z && area.y < middle.y && middle.y < area.w;
             }));
             // A point far off straight through the cell's middle is hidden exactly when the cell is covered.
-            const Vec3 far = Vec3(glm::inverse(projection) * engine::Vec4(middle, 0.99f, 1)) /
-                             (glm::inverse(projection) * engine::Vec4(middle, 0.99f, 1)).w;
-            const bool isCovered = map.Hides({far, Vec3(0.001f)});
+            const engine::Vec4 far = fromClip * engine::Vec4(middle, 0.99f, 1);
+            const bool isCovered = map.Hides({Vec3(far) / far.w, Vec3(0.001f)});
             EXPECT_EQ(holding, isCovered ? 0 : 1) << column << ", " << row;
             open += !isCovered;
         }
