@@ -9,50 +9,86 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <span>
+#include <vector>
 
 namespace {
 
 constexpr float kMargin = 0.08f; ///< In world units.
 
-/// Whether the solid box colliders of the things above `object` hold the whole of its shape.
-bool IsHeldAbove(const engine::SceneObject& object)
+/// A solid box collider of a thing above the shapes being looked at, and the way into its frame.
+struct Holder {
+    engine::Mat4 toLocal;
+    const engine::BoxCollider* box;
+};
+
+/// Whether the boxes hold the whole of the object's shape.
+bool IsHeld(const engine::SceneObject& object, std::span<const Holder> boxes)
 {
     std::array<engine::Vec3, 8> corners{};
     for (std::size_t i = 0; i < corners.size(); ++i)
         corners[i] =
             object.ToWorld(engine::Vec3(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f));
-    std::vector<std::pair<engine::Mat4, const engine::BoxCollider*>> boxes;
-    for (auto above = object.Parent(); above; above = above->Parent())
-        for (const auto& component : above->Components())
-            if (const auto* box = dynamic_cast<const engine::BoxCollider*>(component.get());
-                box && !box->isTrigger)
-                boxes.emplace_back(glm::inverse(above->Matrix()), box);
-    return std::ranges::all_of(corners, [&boxes](engine::Vec3 corner) {
-        return std::ranges::any_of(boxes, [corner](const auto& each) {
-            const auto& [toLocal, box] = each;
-            const engine::Vec3 local = engine::Vec3(toLocal * engine::Vec4(corner, 1)) - box->center;
-            return glm::all(glm::lessThanEqual(glm::abs(local), box->size / 2.0f + 1e-3f));
+    return std::ranges::all_of(corners, [boxes](engine::Vec3 corner) {
+        return std::ranges::any_of(boxes, [corner](const Holder& each) {
+            const engine::Vec3 local =
+                engine::Vec3(each.toLocal * engine::Vec4(corner, 1)) - each.box->center;
+            return glm::all(glm::lessThanEqual(glm::abs(local), each.box->size / 2.0f + 1e-3f));
         });
     });
 }
 
-/// A shape that the lens could end up inside, and that nothing keeps it out of yet.
-bool NeedsStop(const engine::Mesh& mesh, float least)
-{
-    const engine::SceneObject& object = mesh.Object();
-    const engine::Surface& look = mesh.Look();
-    if (mesh.shape == engine::Shape::Quad || look.isAdditive || look.color.a * mesh.color.a < 1)
-        return false;
+/// Goes down the scene once, in its order, and carries along the solid boxes above and whether a body
+/// moves what it passes, so that no shape has to look up for them.
+class Walk {
+public:
+    explicit Walk(float least) : least(least) {}
 
-    // A body moves its own colliders, and one more below it would change how it moves.
-    if (object.Find<engine::Collider>() || object.FindAbove<engine::RigidBody>())
-        return false;
+    void Visit(const engine::SceneObject& object, bool isInBody)
+    {
+        bool hasCollider = false;
+        for (const auto& component : object.Components()) {
+            hasCollider = hasCollider || dynamic_cast<const engine::Collider*>(component.get());
+            isInBody = isInBody || dynamic_cast<const engine::RigidBody*>(component.get());
+        }
+        // A body moves its own colliders, and one more below it would change how it moves.
+        if (!hasCollider && !isInBody)
+            for (const auto& component : object.Components())
+                if (const auto* mesh = dynamic_cast<const engine::Mesh*>(component.get());
+                    mesh && NeedsStop(*mesh))
+                    shapes.emplace_back(mesh->Object());
 
-    // Rods and cables are left to the fade: the arm would jump in and out behind each one.
-    engine::Vec3 size = object.Scale();
-    std::sort(&size.x, &size.x + 3);
-    return size.y >= least && !IsHeldAbove(object);
-}
+        const std::size_t held = boxes.size();
+        for (const auto& component : object.Components())
+            if (const auto* box = dynamic_cast<const engine::BoxCollider*>(component.get());
+                box && !box->isTrigger)
+                boxes.push_back({glm::inverse(object.Matrix()), box});
+        for (const auto& child : object.Children())
+            Visit(*child, isInBody);
+        boxes.resize(held);
+    }
+
+    /// In the order of the scene's meshes.
+    std::vector<engine::Ref<engine::SceneObject>> shapes;
+
+private:
+    /// A shape that the lens could end up inside, and that nothing keeps it out of yet.
+    bool NeedsStop(const engine::Mesh& mesh) const
+    {
+        const engine::Surface& look = mesh.Look();
+        if (mesh.shape == engine::Shape::Quad || look.isAdditive || look.color.a * mesh.color.a < 1)
+            return false;
+
+        // Rods and cables are left to the fade: the arm would jump in and out behind each one.
+        const engine::SceneObject& object = mesh.Object();
+        engine::Vec3 size = object.Scale();
+        std::sort(&size.x, &size.x + 3);
+        return size.y >= least && !IsHeld(object, boxes);
+    }
+
+    float least;
+    std::vector<Holder> boxes; ///< Those of the things above the object being visited.
+};
 
 } // namespace
 
@@ -67,14 +103,12 @@ void CameraStops::Describe(engine::Fields<CameraStops>& fields)
 void CameraStops::OnFirstFrame()
 {
     const int stopLayer = std::countr_zero(layer.bits);
-    std::vector<engine::Ref<engine::SceneObject>> shapes;
+    Walk walk(least);
     for (const auto& top : engine::Scenes().TopObjects())
-        for (const engine::Ref<engine::Mesh>& mesh : top->FindAllBelow<engine::Mesh>(engine::Among::All))
-            if (NeedsStop(*mesh, least))
-                shapes.emplace_back(mesh->Object());
+        walk.Visit(*top, false);
 
     // Made afterwards, so that the walk above does not meet them.
-    for (const engine::Ref<engine::SceneObject>& shape : shapes) {
+    for (const engine::Ref<engine::SceneObject>& shape : walk.shapes) {
         engine::SceneObject& stop = engine::Scenes().Create("CameraStop", shape);
         stop.SetLayer(stopLayer);
         // A little larger than the shape, so that a lens whose ray grazes it keeps its near plane out of it.

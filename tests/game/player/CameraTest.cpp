@@ -1,10 +1,13 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/player/camera/ClearSight.h"
 #include "game/player/camera/FollowPlayer.h"
 #include "game/player/hud/TouchField.h"
 #include "tests/game/player/PlayerTest.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -88,6 +91,57 @@ TEST_F(Cameras, TheLensStaysClearOfWallsFencesShapesAndFloorWithAnyWeapon)
     Wield(WeaponType::None);
     Push(kRight, 1.5f);
     EXPECT_GT(Feet().x, 4) << "what stops the camera stops nothing else";
+}
+
+TEST_F(Cameras, ASolidShapeGetsAStopUnlessItsOwnColliderABodyOrTheBoxesAboveItKeepTheLensOut)
+{
+    Play(R"(
+- name: Fixture
+  at: [0, 0, 40]
+  children:
+    - {name: Hedge, at: [0, 1, 0], size: [1, 2, 4], Mesh: {}}
+    - name: Crate
+      at: [4, 1, 0]
+      size: 2
+      BoxCollider: {}
+      children:
+        - {name: Inside, size: 0.5, Mesh: {}}
+        - {name: Sticking, at: [0.4, 0, 0], size: 0.5, Mesh: {}}
+        - {name: Shelf, at: [0, 0.2, 0], children: [{name: Board, size: [0.8, 0.2, 0.8], Mesh: {}}]}
+    - name: Turned
+      at: [8, 1, 0]
+      turn: [0, 45, 0]
+      size: [4, 1, 1]
+      BoxCollider: {}
+      children:
+        - {name: Along, size: 0.9, Mesh: {}}
+        - {name: Across, at: [0.3, 0, 0], size: 0.9, Mesh: {}}
+    - {name: Cage, at: [12, 1, 0], size: 2, BoxCollider: {isTrigger: true}, children: [{name: Caged, size: 0.5, Mesh: {}}]}
+    - {name: Post, at: [16, 1, 0], Mesh: {}, BoxCollider: {}}
+    - name: Cart
+      at: [20, 1, 0]
+      RigidBody: {hasGravity: false}
+      BoxCollider: {}
+      children: [{name: Load, at: [0, 0, 2], Mesh: {}, children: [{name: Deeper, at: [0, 0, 2], Mesh: {}}]}]
+    - {name: Rod, at: [24, 1, 0], size: [0.1, 0.1, 3], Mesh: {}}
+    - {name: Sheet, at: [28, 1, 0], size: 2, Mesh: {shape: quad}}
+    - {name: Glass, at: [32, 1, 0], size: 2, Mesh: {color: "#ffffff80"}}
+    - {name: Stored, at: [36, 1, 0], size: 2, active: false, Mesh: {}}
+    - {name: Last, at: [40, 1, 0], size: [2, 1, 1], Mesh: {}}
+)");
+    std::vector<const BoxCollider*> stops;
+    for (const Ref<BoxCollider>& box : Scenes().FindAll<BoxCollider>(Among::All))
+        if (box->Object().Name() == "CameraStop" && box->Object().IsWithin(Named("Fixture")))
+            stops.push_back(box.Get());
+    std::ranges::sort(stops, {}, [](const BoxCollider* box) { return box->Object().Id(); });
+
+    std::vector<std::string> shapes;
+    for (const BoxCollider* stop : stops)
+        shapes.push_back(stop->Object().Parent()->Name());
+    EXPECT_EQ(shapes, (std::vector<std::string>{"Hedge", "Sticking", "Across", "Caged", "Stored", "Last"}))
+        << "made in the scene's order";
+    ASSERT_FALSE(stops.empty());
+    EXPECT_TRUE(IsNear(stops[0]->size, {1.16f, 1.08f, 1.04f})) << "a margin of 0.08 about the hedge";
 }
 
 TEST_F(Cameras, WhatStandsBetweenTheLensAndTheCharacterFadesForAWhile)
