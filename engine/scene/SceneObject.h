@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -16,6 +18,17 @@ enum class Keep { WorldPose, LocalPose };
 
 /// Which objects a search looks at.
 enum class Among { Active, All };
+
+/// `component` as a `T`, or none. A class that nothing derives from is told by its type alone, which is
+/// much quicker than a cast that walks the hierarchy; searches of the whole scene meet every component.
+template <class T>
+T* As(Component* component)
+{
+    if constexpr (std::is_final_v<std::remove_cv_t<T>>)
+        return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    else
+        return dynamic_cast<T*>(component);
+}
 
 /// A named node of the scene's tree, with a pose and components. `World` makes and destroys them.
 class SceneObject final : public Entity, public Transform {
@@ -78,7 +91,7 @@ public:
     Ref<T> Find() const
     {
         for (const auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get()))
+            if (auto* found = As<T>(component.get()))
                 return found;
         return {};
     }
@@ -129,7 +142,7 @@ private:
     void Collect(Among among, std::vector<Ref<T>>& found) const
     {
         for (const auto& component : components)
-            if (auto* match = dynamic_cast<T*>(component.get()))
+            if (auto* match = As<T>(component.get()))
                 found.emplace_back(match);
         for (const auto& child : children)
             if (among == Among::All || child->isSwitchedOn)

@@ -48,19 +48,19 @@ public:
     {
         bool hasCollider = false;
         for (const auto& component : object.Components()) {
-            hasCollider = hasCollider || dynamic_cast<const engine::Collider*>(component.get());
-            isInBody = isInBody || dynamic_cast<const engine::RigidBody*>(component.get());
+            hasCollider = hasCollider || engine::As<const engine::Collider>(component.get());
+            isInBody = isInBody || engine::As<const engine::RigidBody>(component.get());
         }
         // A body moves its own colliders, and one more below it would change how it moves.
         if (!hasCollider && !isInBody)
             for (const auto& component : object.Components())
-                if (const auto* mesh = dynamic_cast<const engine::Mesh*>(component.get());
+                if (const auto* mesh = engine::As<const engine::Mesh>(component.get());
                     mesh && NeedsStop(*mesh))
                     shapes.emplace_back(mesh->Object());
 
         const std::size_t held = boxes.size();
         for (const auto& component : object.Components())
-            if (const auto* box = dynamic_cast<const engine::BoxCollider*>(component.get());
+            if (const auto* box = engine::As<const engine::BoxCollider>(component.get());
                 box && !box->isTrigger)
                 boxes.push_back({glm::inverse(object.Matrix()), box});
         for (const auto& child : object.Children())
