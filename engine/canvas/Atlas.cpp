@@ -30,7 +30,37 @@ struct Atlas::Packer {
 };
 
 Atlas::Atlas() : packer(std::make_unique<Packer>()) {}
-Atlas::~Atlas() = default;
+
+Atlas::~Atlas()
+{
+    for (std::future<void>& batch : stocking)
+        batch.wait();
+}
+
+void Atlas::Stock(const std::function<void()>& find)
+{
+    isStocking = true;
+    try {
+        find();
+    } catch (...) {
+        isStocking = false;
+        throw;
+    }
+    isStocking = false;
+
+    // One thread in the background shares out the new pictures, so that the frame starts no more.
+    std::vector<std::shared_ptr<Job>> jobs;
+    for (; firstUnstocked < entries.size(); ++firstUnstocked)
+        if (entries[firstUnstocked].job)
+            jobs.push_back(entries[firstUnstocked].job);
+    std::erase_if(stocking, [](const std::future<void>& batch) {
+        return batch.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (!jobs.empty())
+        stocking.push_back(std::async(std::launch::async, [jobs = std::move(jobs)] {
+            InParallel(jobs.size(), [&jobs](std::size_t i) { TakeOn(*jobs[i]); });
+        }));
+}
 
 Rect Atlas::Insert(Key key, glm::ivec2 size, std::function<Image()> paint)
 {
@@ -39,34 +69,63 @@ Rect Atlas::Insert(Key key, glm::ivec2 size, std::function<Image()> paint)
         packer = std::make_unique<Packer>();
         places.clear();
         entries.clear();
-        entriesTaken = 0;
+        firstUntaken = firstUnstocked = 0;
         ++edition;
         corner = packer->Place(size);
     }
     if (!corner)
         throw std::length_error("The picture is too large for the canvas atlas");
 
-    entries.push_back({*corner, std::move(paint)});
+    auto job = std::make_shared<Job>();
+    job->paint = std::move(paint);
+    entries.push_back(
+        {.corner = *corner, .job = job, .image = job->image.get_future(), .isShown = !isStocking});
     if (corner->y + size.y > height)
         height = std::min(corner->y + size.y + kSpareRows, kSize);
 
     // From the middle of the first texel to that of the last, so that filtering takes in no neighbour.
-    return places[key] = Rect{*corner, *corner + size}.Grown(-0.5f);
+    const Rect texels = Rect{*corner, *corner + size}.Grown(-0.5f);
+    places[key] = {texels, entries.size() - 1};
+    return texels;
 }
 
 std::vector<Atlas::Patch> Atlas::TakePatches()
 {
-    const std::size_t first = std::exchange(entriesTaken, entries.size());
-    if (first == entries.size())
-        return {};
+    // What is shown and that the background has not come to yet is painted here, side by side.
+    std::vector<Job*> unclaimed;
+    for (std::size_t i = firstUntaken; i < entries.size(); ++i)
+        if (Entry& entry = entries[i]; entry.isShown && !entry.isTaken && !entry.job->isClaimed)
+            unclaimed.push_back(entry.job.get());
+    InParallel(unclaimed.size(), [&unclaimed](std::size_t i) { TakeOn(*unclaimed[i]); });
 
-    std::vector<Patch> patches(entries.size() - first);
-    InParallel(patches.size(), [&](std::size_t i) {
-        patches[i] = {entries[first + i].corner, entries[first + i].paint()};
-        for (glm::u8vec4& pixel : patches[i].image.pixels)
-            pixel = {glm::ivec3(pixel) * int{pixel.a} / 255, pixel.a};
-    });
+    std::vector<Patch> patches;
+    for (std::size_t i = firstUntaken; i < entries.size(); ++i) {
+        Entry& entry = entries[i];
+        if (!entry.isTaken &&
+            (entry.isShown || entry.image.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+            patches.push_back({entry.corner, entry.image.get()});
+            entry.isTaken = true;
+            entry.job.reset();
+        }
+        entry.isShown = false;
+    }
+    while (firstUntaken < entries.size() && entries[firstUntaken].isTaken)
+        ++firstUntaken;
     return patches;
+}
+
+void Atlas::TakeOn(Job& job)
+{
+    if (job.isClaimed.exchange(true))
+        return;
+    try {
+        Image image = job.paint();
+        for (glm::u8vec4& pixel : image.pixels)
+            pixel = {glm::ivec3(pixel) * int{pixel.a} / 255, pixel.a};
+        job.image.set_value(std::move(image));
+    } catch (...) {
+        job.image.set_exception(std::current_exception());
+    }
 }
 
 } // namespace engine

@@ -69,25 +69,29 @@ const DrawList& PaintCanvases()
 
 void StockAtlas()
 {
-    std::vector<std::pair<CanvasItem, const UiImage*>> pictures;
-    for (const Ref<UiImage>& image : Scenes().FindAll<UiImage>(Among::All))
-        if (image->icon || image->texture)
-            pictures.push_back({{.object = &image->Object(), .rect = LayOut(image->Object())}, image.Get()});
+    The<Atlas>().Stock([] {
+        std::vector<std::pair<CanvasItem, const UiImage*>> pictures;
+        for (const Ref<UiImage>& image : Scenes().FindAll<UiImage>(Among::All))
+            if (image->icon || image->texture)
+                pictures.push_back(
+                    {{.object = &image->Object(), .rect = LayOut(image->Object())}, image.Get()});
 
-    // The largest first, which packs them tightest.
-    std::ranges::stable_sort(pictures, {}, [](const auto& picture) { return -picture.first.rect.Size().y; });
-    std::vector<CanvasVertex> unseen;
-    for (const auto& [item, image] : pictures) {
-        Paint(item, *image, unseen);
-        unseen.clear();
-    }
+        // The largest first, which packs them tightest.
+        std::ranges::stable_sort(pictures, {},
+                                 [](const auto& picture) { return -picture.first.rect.Size().y; });
+        std::vector<CanvasVertex> unseen;
+        for (const auto& [item, image] : pictures) {
+            Paint(item, *image, unseen);
+            unseen.clear();
+        }
 
-    // What a label will say is not known yet, so its font's whole alphabet goes in.
-    std::set<const Font*> fonts;
-    for (const Ref<Text>& label : Scenes().FindAll<Text>(Among::All))
-        if (label->font && fonts.insert(label->font.Get()).second)
-            for (char32_t letter = '!'; letter <= '~'; ++letter)
-                label->font->GlyphOf(letter);
+        // What a label will say is not known yet, so its font's whole alphabet goes in.
+        std::set<const Font*> fonts;
+        for (const Ref<Text>& label : Scenes().FindAll<Text>(Among::All))
+            if (label->font && fonts.insert(label->font.Get()).second)
+                for (char32_t letter = '!'; letter <= '~'; ++letter)
+                    label->font->GlyphOf(letter);
+    });
 }
 
 } // namespace engine

@@ -36,6 +36,7 @@ struct DrawList {
 const DrawList& PaintCanvases();
 
 /// Puts in the atlas what the scene's canvases may come to show, so that a hidden one opens with no hitch.
+/// It is painted in the background, and waited for only by a picture that shows it before it is done.
 void StockAtlas();
 
 } // namespace engine

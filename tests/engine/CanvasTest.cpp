@@ -265,19 +265,45 @@ TEST_F(Canvases, ASignWithoutWordsGivesWayByItsMeshes)
     EXPECT_EQ(shownAt(3.5f), 1);
 }
 
-TEST_F(Canvases, AStockedAtlasHasNothingLeftToPaintWhenAHiddenScreenOpens)
+// What is stocked is painted in the background, but what a picture shows is handed over with that picture.
+TEST_F(Canvases, AStockedAtlasHasNothingLeftToPlaceWhenAHiddenScreenOpensAndHandsOverWhatItShows)
 {
     Place(R"(
 - Canvas: {}
   children:
     - {Text: {text: ""}}
-    - {name: Screen, active: false, children: [{template: Picture}, {Text: {text: "Well done!"}}]}
+    - name: Screen
+      active: false
+      children:
+        - {template: Picture}
+        - {Text: {text: "Well done!"}}
+        - RectTransform: {size: 600}
+          UiImage: {icon: {outline: 4, figures: [{star: [50, 50, 48, 20, 24], round: 2, color: "#ffff00"}]}}
 )");
+    Atlas& atlas = The<Atlas>();
     StockAtlas();
-    EXPECT_FALSE(The<Atlas>().TakePatches().empty());
+    const std::size_t placed = atlas.Placed();
+    EXPECT_GT(placed, 0U);
     Named("Screen").SetActive(true);
-    EXPECT_FALSE(PaintCanvases().onScreen.empty());
-    EXPECT_TRUE(The<Atlas>().TakePatches().empty());
+    const std::vector<CanvasVertex> shown = PaintCanvases().onScreen;
+    EXPECT_EQ(atlas.Placed(), placed);
+
+    const std::vector<Atlas::Patch> patches = atlas.TakePatches();
+    const auto isHandedOver = [&patches](Vec2 texel) {
+        return std::ranges::any_of(patches, [texel](const Atlas::Patch& patch) {
+            const glm::ivec2 size{patch.image.width, patch.image.height};
+            return glm::all(glm::lessThanEqual(Vec2(patch.corner), texel)) &&
+                   glm::all(glm::lessThanEqual(texel, Vec2(patch.corner + size)));
+        });
+    };
+    int pictured = 0;
+    for (const CanvasVertex& vertex : shown)
+        if (const auto kind = static_cast<CanvasVertex::Kind>(vertex.kind);
+            kind == CanvasVertex::Kind::Picture || kind == CanvasVertex::Kind::Glyph) {
+            ++pictured;
+            EXPECT_TRUE(isHandedOver(vertex.texel)) << vertex.texel.x << ", " << vertex.texel.y;
+        }
+    EXPECT_GT(pictured, 0);
 }
 
 TEST_F(Canvases, FillsCutTheImageFromTheirSide)
