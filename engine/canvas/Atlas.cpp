@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -103,9 +104,10 @@ std::vector<Atlas::Patch> Atlas::TakePatches()
         Entry& entry = entries[i];
         if (!entry.isTaken &&
             (entry.isShown || entry.image.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
-            patches.push_back({entry.corner, entry.image.get()});
+            // Taken before it is looked at, so that a painting that failed is not met again.
             entry.isTaken = true;
             entry.job.reset();
+            patches.push_back({entry.corner, std::exchange(entry.image, {}).get()});
         }
         entry.isShown = false;
     }
