@@ -38,21 +38,22 @@ bool IsHeld(const engine::SceneObject& object, std::span<const Holder> boxes)
     });
 }
 
-/// Goes down the scene once, in its order, and carries along the solid boxes above and whether a body
-/// moves what it passes, so that no shape has to look up for them.
+/// Goes down the scene once, in its order, carrying along the solid boxes above, so that no shape has to
+/// look up for them. It does not go below a body.
 class Walk {
 public:
     explicit Walk(float least) : least(least) {}
 
-    void Visit(const engine::SceneObject& object, bool isInBody)
+    void Visit(const engine::SceneObject& object)
     {
         bool hasCollider = false;
         for (const auto& component : object.Components()) {
+            // A body moves its own colliders, and one more below it would change how it moves.
+            if (engine::As<const engine::RigidBody>(component.get()))
+                return;
             hasCollider = hasCollider || engine::As<const engine::Collider>(component.get());
-            isInBody = isInBody || engine::As<const engine::RigidBody>(component.get());
         }
-        // A body moves its own colliders, and one more below it would change how it moves.
-        if (!hasCollider && !isInBody)
+        if (!hasCollider)
             for (const auto& component : object.Components())
                 if (const auto* mesh = engine::As<const engine::Mesh>(component.get());
                     mesh && NeedsStop(*mesh))
@@ -64,7 +65,7 @@ public:
                 box && !box->isTrigger)
                 boxes.push_back({glm::inverse(object.Matrix()), box});
         for (const auto& child : object.Children())
-            Visit(*child, isInBody);
+            Visit(*child);
         boxes.resize(held);
     }
 
@@ -105,7 +106,7 @@ void CameraStops::OnFirstFrame()
     const int stopLayer = std::countr_zero(layer.bits);
     Walk walk(least);
     for (const auto& top : engine::Scenes().TopObjects())
-        walk.Visit(*top, false);
+        walk.Visit(*top);
 
     // Made afterwards, so that the walk above does not meet them.
     for (const engine::Ref<engine::SceneObject>& shape : walk.shapes) {
