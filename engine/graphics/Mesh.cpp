@@ -66,7 +66,36 @@ void Mesh::OnDisabled()
 void Mesh::OnMoved()
 {
     areBoundsStale = true;
-    The<Stage>().grid.Moved(*this);
+    Stage& stage = The<Stage>();
+    stage.meshes.Moved(*this);
+    stage.grid.Moved(*this);
+}
+
+void MeshRoster::Add(Mesh& member)
+{
+    member.rosterPlace = members.size();
+    members.push_back(&member);
+    bounds.push_back({});
+}
+
+void MeshRoster::Remove(Mesh& member)
+{
+    const std::size_t place = member.rosterPlace;
+    members.back()->rosterPlace = place;
+    members[place] = members.back();
+    bounds[place] = bounds.back();
+    members.pop_back();
+    bounds.pop_back();
+}
+
+void MeshRoster::Moved(const Mesh& member)
+{
+    bounds[member.rosterPlace].isStale = true;
+}
+
+const Bounds& MeshRoster::Refreshed(std::size_t place) const
+{
+    return members[place]->WorldBounds();
 }
 
 } // namespace engine

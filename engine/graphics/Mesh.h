@@ -3,7 +3,7 @@
 #include "engine/graphics/Bounds.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshGrid.h"
-#include "engine/graphics/Roster.h"
+#include "engine/graphics/MeshRoster.h"
 #include "engine/graphics/Shape.h"
 #include "engine/scene/Component.h"
 
@@ -40,7 +40,7 @@ public:
     float clearance = 1;
 
 private:
-    friend class Roster<Mesh>;
+    friend class MeshRoster;
     friend class MeshGrid;
 
     void OnEnabled() override;

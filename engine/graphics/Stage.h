@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/MeshGrid.h"
+#include "engine/graphics/MeshRoster.h"
 #include "engine/graphics/Roster.h"
 #include "engine/math/RandomGenerator.h"
 #include "engine/scene/Ref.h"
@@ -22,7 +23,7 @@ class Stage {
 public:
     explicit Stage(Engine& engine);
 
-    Roster<Mesh> meshes;
+    MeshRoster meshes;
     MeshGrid grid; ///< The same meshes, by where they stand.
     Roster<Light> lights;
     Roster<Particles> emitters;

@@ -100,8 +100,8 @@ void SceneRenderer::Gather(const engine::Stage& stage, const Shot& shot)
 {
     occlusion.Begin(shot.view.viewProjection, shot.view.eye, !shot.view.isOrthographic);
     sightings.clear();
-    for (const engine::Mesh* mesh : stage.meshes)
-        Gather(*mesh, shot);
+    for (std::size_t i = 0; i < stage.meshes.size(); ++i)
+        Gather(stage.meshes, i, shot);
     for (const Sighting& sighting : sightings)
         if (!occlusion.Hides(sighting.bounds))
             Show(sighting, shot);
@@ -112,16 +112,21 @@ void SceneRenderer::Gather(const engine::Stage& stage, const Shot& shot)
         sprites.Add(shot.view, *trail);
 }
 
-void SceneRenderer::Gather(const engine::Mesh& mesh, const Shot& shot)
+/// Most meshes are out of view, or too small to see, which their bounds alone tell; only the rest are
+/// looked at.
+void SceneRenderer::Gather(const engine::MeshRoster& meshes, std::size_t place, const Shot& shot)
 {
-    const engine::Bounds& bounds = mesh.WorldBounds();
+    const engine::Bounds& bounds = meshes.BoundsAt(place);
     const float distance = bounds.DistanceTo(shot.view.eye);
     const float span = 2 * glm::length(bounds.extents);
     const float scale = shot.view.PixelsPerUnit(distance);
     const bool isSeen = span * scale >= kSmallestPixels && shot.view.frustum.Touches(bounds);
-    const bool mayCast = mesh.castsShadow && span * scale >= kSmallestCasterPixels &&
-                         shot.sunFrustum.Touches(bounds) &&
-                         shot.view.frustum.Touches(bounds, shot.shadowSweep);
+    const bool mayShade = span * scale >= kSmallestCasterPixels && shot.sunFrustum.Touches(bounds) &&
+                          shot.view.frustum.Touches(bounds, shot.shadowSweep);
+    if (!isSeen && !mayShade)
+        return;
+    const engine::Mesh& mesh = meshes[place];
+    const bool mayCast = mesh.castsShadow && mayShade;
     if (!isSeen && !mayCast)
         return;
 

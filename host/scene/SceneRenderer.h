@@ -10,6 +10,7 @@
 
 namespace engine {
 class Mesh;
+class MeshRoster;
 class Stage;
 } // namespace engine
 
@@ -42,7 +43,7 @@ private:
         bool isSeeThrough;
     };
 
-    void Gather(const engine::Mesh& mesh, const Shot& shot);
+    void Gather(const engine::MeshRoster& meshes, std::size_t place, const Shot& shot);
     void Show(const Sighting& sighting, const Shot& shot);
     void Gather(const engine::Particles& emitter, const View& view);
     Shading ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, float pixels,

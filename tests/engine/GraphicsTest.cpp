@@ -52,7 +52,7 @@ TEST_F(Graphics, BoundsFollowAParentWhetherOrNotTheMeshIsOn)
     EXPECT_TRUE(IsNear(bar.WorldBounds().Min(), {0, 9, -0.5f}));
 }
 
-TEST_F(Graphics, TheGridFindsEveryMeshThatTouchesABoxAfterMovesAndSwitches)
+TEST_F(Graphics, TheGridAndTheRosterKnowWhereEveryMeshIsAfterMovesAndSwitches)
 {
     // Sizes from a pebble to a floor beyond any level, a place too far out to file, and a moving group.
     Place("[{name: Floor, at: [0, -1, 0], size: [400, 0.1, 400], Mesh: {}},"
@@ -95,6 +95,14 @@ TEST_F(Graphics, TheGridFindsEveryMeshThatTouchesABoxAfterMovesAndSwitches)
             for (float z = -16; z <= 16; z += 5.5f)
                 expectSame({x, -0.5f, z}, {x + 3, 2.5f, z + 1.5f});
         expectSame({2.0e6f, 0, 0}, {2.0e6f, 0, 0});
+
+        // The copies that the drawing culls by follow the meshes, whichever took another's place.
+        const MeshRoster& roster = The<Stage>().meshes;
+        for (std::size_t i = 0; i < roster.size(); ++i) {
+            EXPECT_EQ(roster.BoundsAt(i).center, roster[i].WorldBounds().center) << roster[i].Object().Name();
+            EXPECT_EQ(roster.BoundsAt(i).extents, roster[i].WorldBounds().extents)
+                << roster[i].Object().Name();
+        }
     };
     lookAround();
 
