@@ -6,8 +6,10 @@
 
 #include <stb/stb_truetype.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -40,13 +42,50 @@ struct Font::Face {
         if (bytes.empty() || !stbtt_InitFont(&info, bytes.data(), 0))
             throw DataError(path + " is not a font");
         emsPerUnit = stbtt_ScaleForMappingEmToPixels(&info, 1);
+        for (char32_t letter = 0; letter < kCommon; ++letter)
+            common[letter] = Measured(letter);
+        kerning.fill(kUnknownKerning);
     }
 
-    int IndexOf(char32_t letter) const { return stbtt_FindGlyphIndex(&info, static_cast<int>(letter)); }
+    /// What a letter's glyph is and how it sits, read from the file.
+    struct Letter {
+        int glyph = 0;
+        int advance = 0;
+        glm::ivec4 box{0}; ///< Of its field's texels: left, top, right and bottom.
+    };
+
+    Letter Measured(char32_t letter) const
+    {
+        Letter measured{.glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(letter))};
+        stbtt_GetGlyphHMetrics(&info, measured.glyph, &measured.advance, nullptr);
+        const float scale = emsPerUnit * kTexelsPerEm;
+        glm::ivec4& box = measured.box;
+        stbtt_GetGlyphBitmapBox(&info, measured.glyph, scale, scale, &box.x, &box.y, &box.z, &box.w);
+        return measured;
+    }
+
+    /// Labels are laid out anew in every picture, and looking letters up in the file would take most of that.
+    Letter LetterOf(char32_t letter) const { return letter < kCommon ? common[letter] : Measured(letter); }
+
+    /// How much closer `next` comes after `letter`, in the file's units.
+    int KerningOf(char32_t letter, int glyph, char32_t next) const
+    {
+        if (letter >= kCommon || next >= kCommon)
+            return stbtt_GetGlyphKernAdvance(&info, glyph, LetterOf(next).glyph);
+        int& known = kerning[letter * kCommon + next];
+        if (known == kUnknownKerning)
+            known = stbtt_GetGlyphKernAdvance(&info, glyph, common[next].glyph);
+        return known;
+    }
+
+    static constexpr char32_t kCommon = 128;
+    static constexpr int kUnknownKerning = std::numeric_limits<int>::min();
 
     std::vector<unsigned char> bytes;
     stbtt_fontinfo info;
     float emsPerUnit;
+    std::array<Letter, kCommon> common;
+    mutable std::array<int, kCommon * kCommon> kerning; ///< Between two common letters, once known.
 };
 
 Font::Font() = default;
@@ -71,22 +110,24 @@ float Font::CapitalHeight() const
 float Font::Advance(char32_t letter, char32_t next) const
 {
     const Face& loaded = Loaded();
-    const int glyph = loaded.IndexOf(letter);
-    int advance = 0;
-    stbtt_GetGlyphHMetrics(&loaded.info, glyph, &advance, nullptr);
+    const Face::Letter measured = loaded.LetterOf(letter);
+    int advance = measured.advance;
     if (next == 0)
         return advance * loaded.emsPerUnit;
-    advance += stbtt_GetGlyphKernAdvance(&loaded.info, glyph, loaded.IndexOf(next));
+    advance += loaded.KerningOf(letter, measured.glyph, next);
     return advance * loaded.emsPerUnit + 2 * weight;
 }
 
 Font::Glyph Font::GlyphOf(char32_t letter) const
 {
     const Face& loaded = Loaded();
-    const int glyph = loaded.IndexOf(letter);
+    const Face::Letter measured = loaded.LetterOf(letter);
+    const int glyph = measured.glyph;
     const float scale = loaded.emsPerUnit * kTexelsPerEm;
-    int left = 0, top = 0, right = 0, bottom = 0;
-    stbtt_GetGlyphBitmapBox(&loaded.info, glyph, scale, scale, &left, &top, &right, &bottom);
+    const int left = measured.box.x;
+    const int top = measured.box.y;
+    const int right = measured.box.z;
+    const int bottom = measured.box.w;
     if (left == right || top == bottom)
         return {};
 
