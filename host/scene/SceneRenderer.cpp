@@ -25,6 +25,8 @@ constexpr float kHidingPixels = 400;
 // gathering took a millisecond longer than with 300, and with 300 the driver kept 4 MB more at the peak.
 constexpr float kBlockingPixels = 100;
 constexpr float kFarthestEmitter = 70; ///< An enlarged effect is seen that many times further.
+// How many meshes ahead the gathering sends for what it will read of them.
+constexpr std::size_t kFetchAhead = 8;
 
 // Only on a mesh that is large in both ways are the lamps worked out pixel by pixel.
 constexpr float kLargeSpan = 2.6f;
@@ -41,6 +43,13 @@ constexpr std::array<std::pair<Shading, bool>, 6> kRehearsals{{{Shading::PerVert
                                                                {Shading::Lamplit, false},
                                                                {Shading::PerVertex, true},
                                                                {Shading::Glossy, true}}};
+
+void Prefetch(const void* address)
+{
+    __builtin_prefetch(address);
+    __builtin_prefetch(static_cast<const char*>(address) + 64);
+    __builtin_prefetch(static_cast<const char*>(address) + 128);
+}
 
 void ClearWindow(glm::ivec2 pixelSize, GLbitfield buffers)
 {
@@ -100,8 +109,21 @@ void SceneRenderer::Gather(const engine::Stage& stage, const Shot& shot)
 {
     occlusion.Begin(shot.view.viewProjection, shot.view.eye, !shot.view.isOrthographic);
     sightings.clear();
+    candidates.clear();
     for (std::size_t i = 0; i < stage.meshes.size(); ++i)
-        Gather(stage.meshes, i, shot);
+        Consider(stage.meshes, i, shot);
+
+    // Each mesh, its object and its material lie apart in memory, so they are sent for a few meshes ahead.
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (i + kFetchAhead < candidates.size())
+            Prefetch(&stage.meshes[candidates[i + kFetchAhead].place]);
+        if (i + kFetchAhead / 2 < candidates.size()) {
+            const engine::Mesh& soon = stage.meshes[candidates[i + kFetchAhead / 2].place];
+            Prefetch(&soon.Object());
+            Prefetch(soon.material.Get());
+        }
+        Gather(stage.meshes[candidates[i].place], candidates[i]);
+    }
     for (const Sighting& sighting : sightings)
         if (!occlusion.Hides(sighting.bounds))
             Show(sighting, shot);
@@ -112,9 +134,9 @@ void SceneRenderer::Gather(const engine::Stage& stage, const Shot& shot)
         sprites.Add(shot.view, *trail);
 }
 
-/// Most meshes are out of view, or too small to see, which their bounds alone tell; only the rest are
-/// looked at.
-void SceneRenderer::Gather(const engine::MeshRoster& meshes, std::size_t place, const Shot& shot)
+/// Most meshes are out of view, or too small to see, which their bounds alone tell without a look at the
+/// mesh itself.
+void SceneRenderer::Consider(const engine::MeshRoster& meshes, std::size_t place, const Shot& shot)
 {
     const engine::Bounds& bounds = meshes.BoundsAt(place);
     const float distance = bounds.DistanceTo(shot.view.eye);
@@ -123,9 +145,13 @@ void SceneRenderer::Gather(const engine::MeshRoster& meshes, std::size_t place, 
     const bool isSeen = span * scale >= kSmallestPixels && shot.view.frustum.Touches(bounds);
     const bool mayShade = span * scale >= kSmallestCasterPixels && shot.sunFrustum.Touches(bounds) &&
                           shot.view.frustum.Touches(bounds, shot.shadowSweep);
-    if (!isSeen && !mayShade)
-        return;
-    const engine::Mesh& mesh = meshes[place];
+    if (isSeen || mayShade)
+        candidates.push_back({place, bounds, distance, span, scale, isSeen, mayShade});
+}
+
+void SceneRenderer::Gather(const engine::Mesh& mesh, const Candidate& candidate)
+{
+    const auto& [place, bounds, distance, span, scale, isSeen, mayShade] = candidate;
     const bool mayCast = mesh.castsShadow && mayShade;
     if (!isSeen && !mayCast)
         return;

@@ -43,7 +43,19 @@ private:
         bool isSeeThrough;
     };
 
-    void Gather(const engine::MeshRoster& meshes, std::size_t place, const Shot& shot);
+    /// A mesh that may be seen or cast a shadow into view, by its bounds.
+    struct Candidate {
+        std::size_t place; ///< In the stage's roster.
+        engine::Bounds bounds;
+        float distance;
+        float span;
+        float scale; ///< Pixels per unit at its distance.
+        bool isSeen;
+        bool mayShade;
+    };
+
+    void Consider(const engine::MeshRoster& meshes, std::size_t place, const Shot& shot);
+    void Gather(const engine::Mesh& mesh, const Candidate& candidate);
     void Show(const Sighting& sighting, const Shot& shot);
     void Gather(const engine::Particles& emitter, const View& view);
     Shading ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, float pixels,
@@ -58,6 +70,7 @@ private:
     SkyPainter sky;
     SpritePainter sprites;
     OcclusionMap occlusion;
+    std::vector<Candidate> candidates;
     std::vector<Sighting> sightings;
     std::vector<const engine::SpriteRenderer*> spritesFarFirst;
     Queue casters{Queue::Order::NearFirst};
