@@ -153,11 +153,11 @@ FrameLog::~FrameLog()
     fmt::print("{}", Summary());
 }
 
-void FrameLog::Add(Clock::time_point start)
+void FrameLog::Add(Clock::time_point start, Clock::duration slept)
 {
     using Milliseconds = std::chrono::duration<float, std::milli>;
     const Clock::time_point end = Clock::now();
-    const float work = Milliseconds(end - start).count();
+    const float work = Milliseconds(end - start - slept).count();
     const float length = Milliseconds(end - std::exchange(lastEnd, end)).count();
     std::string what = watch.Observe();
     const std::chrono::duration<double> clock = std::chrono::system_clock::now().time_since_epoch();

@@ -69,7 +69,7 @@ private:
 
 /// For the window: writes a line for each frame to a file and sums them up when it ends. A line holds the
 /// scene, the checkpoint, the milliseconds that the frame's own work took, the milliseconds since the
-/// frame before ended (which the sleep to hold the rate is part of), the clock in seconds, and what
+/// frame before was shown (which the sleep to hold the rate is part of), the clock in seconds, and what
 /// happened in it.
 class FrameLog {
 public:
@@ -81,8 +81,8 @@ public:
 
     using Clock = std::chrono::steady_clock;
 
-    /// After a frame whose work began at `start`.
-    void Add(Clock::time_point start);
+    /// After a frame whose work began at `start`, and which slept for `slept` to hold the rate.
+    void Add(Clock::time_point start, Clock::duration slept);
 
     /// The sum-up: frames, median, p99 and the worst frames with what happened in them.
     std::string Summary() const;

@@ -45,12 +45,21 @@ void Run(const AppOptions& options, const host::WindowOptions& window, const std
     std::optional<FrameLog> times;
     if (!timesFile.empty())
         times.emplace(timesFile);
+
+    // Input is read just before the frame that acts on it, and the sleep that holds the rate comes between
+    // drawing and showing: frames then appear at an even beat, however long each took to work out, and a
+    // software driver finishes its pixels while the game sleeps.
+    display.ShowLater(true);
+    float seconds = pacer.AwaitFrame(engine::Device().TargetFrameRate());
     while (events.Pump()) {
-        const float seconds = pacer.AwaitFrame(engine::Device().TargetFrameRate());
         const auto start = FrameLog::Clock::now();
         app.Frame(seconds);
+        const auto drawn = FrameLog::Clock::now();
+        seconds = pacer.AwaitFrame(engine::Device().TargetFrameRate());
+        const auto awake = FrameLog::Clock::now();
+        display.Show();
         if (times)
-            times->Add(start);
+            times->Add(start, awake - drawn);
     }
 }
 

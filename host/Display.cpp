@@ -6,6 +6,8 @@
 #include "host/canvas/CanvasPainter.h"
 #include "host/scene/SceneRenderer.h"
 
+#include <utility>
+
 namespace host {
 
 struct Display::Painters {
@@ -33,7 +35,17 @@ Display::~Display() = default;
 void Display::Draw()
 {
     Paint();
-    window.Present();
+    isDrawnUnshown = true;
+    if (showsLater)
+        window.Flush();
+    else
+        Show();
+}
+
+void Display::Show()
+{
+    if (std::exchange(isDrawnUnshown, false))
+        window.Present();
 }
 
 engine::Image Display::Photograph()

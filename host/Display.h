@@ -19,8 +19,15 @@ public:
     /// Whether each frame is drawn and shown in its drawing phase, as it is at first.
     void SetDrawsEveryFrame(bool draws) { drawsEveryFrame = draws; }
 
-    /// Draws things as they stand and shows them.
+    /// Draws things as they stand and shows them, or, once `ShowLater` is set, keeps them for `Show`.
     void Draw();
+
+    /// Whether a drawn frame waits for `Show`. A caller that holds a frame rate sets it and sleeps between
+    /// the two, so that frames appear at an even beat while the driver finishes drawing them.
+    void ShowLater(bool waits) { showsLater = waits; }
+
+    /// Shows the frame drawn last, if it has not been shown.
+    void Show();
 
     /// Draws things as they stand and gives the picture: `Photograph().SavePng(path)`.
     engine::Image Photograph();
@@ -35,6 +42,8 @@ private:
     Window window;
     std::unique_ptr<Painters> painters;
     bool drawsEveryFrame = true;
+    bool showsLater = false;
+    bool isDrawnUnshown = false;
 };
 
 } // namespace host

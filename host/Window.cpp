@@ -109,6 +109,11 @@ engine::Image Window::Capture() const
     return image;
 }
 
+void Window::Flush()
+{
+    glFlush();
+}
+
 void Window::Present()
 {
     if (isOffscreen)

@@ -38,6 +38,9 @@ public:
     /// What has been drawn since the last `Present`.
     engine::Image Capture() const;
 
+    /// Hands everything drawn so far to the driver to finish, without waiting for it.
+    void Flush();
+
     /// Shows what has been drawn. Offscreen it waits until the drawing is done.
     void Present();
 
