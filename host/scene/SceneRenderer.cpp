@@ -44,6 +44,7 @@ constexpr std::array<std::pair<Shading, bool>, 6> kRehearsals{{{Shading::PerVert
                                                                {Shading::PerVertex, true},
                                                                {Shading::Glossy, true}}};
 
+/// Asks for the first three cache lines at `address` without waiting for them.
 void Prefetch(const void* address)
 {
     __builtin_prefetch(address);
