@@ -73,19 +73,16 @@ void Mesh::OnMoved()
 
 void MeshRoster::Add(Mesh& member)
 {
-    member.rosterPlace = members.size();
-    members.push_back(&member);
+    members.Add(member);
     bounds.push_back({});
 }
 
 void MeshRoster::Remove(Mesh& member)
 {
-    const std::size_t place = member.rosterPlace;
-    members.back()->rosterPlace = place;
-    members[place] = members.back();
-    bounds[place] = bounds.back();
-    members.pop_back();
+    // The last member takes the place that is left, and so does its copy.
+    bounds[member.rosterPlace] = bounds.back();
     bounds.pop_back();
+    members.Remove(member);
 }
 
 void MeshRoster::Moved(const Mesh& member)
@@ -95,7 +92,7 @@ void MeshRoster::Moved(const Mesh& member)
 
 const Bounds& MeshRoster::Refreshed(std::size_t place) const
 {
-    return members[place]->WorldBounds();
+    return members[place].WorldBounds();
 }
 
 } // namespace engine

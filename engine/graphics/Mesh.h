@@ -40,6 +40,7 @@ public:
     float clearance = 1;
 
 private:
+    friend class Roster<Mesh>;
     friend class MeshRoster;
     friend class MeshGrid;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Bounds.h"
+#include "engine/graphics/Roster.h"
 
 #include <cstddef>
 #include <vector>
@@ -23,7 +24,7 @@ public:
     auto begin() const { return members.begin(); }
     auto end() const { return members.end(); }
     std::size_t size() const { return members.size(); }
-    Mesh& operator[](std::size_t place) const { return *members[place]; }
+    Mesh& operator[](std::size_t place) const { return members[place]; }
 
     /// Those of `Mesh::WorldBounds` for the member at `place`.
     const Bounds& BoundsAt(std::size_t place) const
@@ -42,8 +43,8 @@ private:
 
     const Bounds& Refreshed(std::size_t place) const;
 
-    std::vector<Mesh*> members;
-    mutable std::vector<Seen> bounds;
+    Roster<Mesh> members;
+    mutable std::vector<Seen> bounds; ///< In the members' places.
 };
 
 } // namespace engine

@@ -26,6 +26,7 @@ public:
     auto begin() const { return members.begin(); }
     auto end() const { return members.end(); }
     std::size_t size() const { return members.size(); }
+    T& operator[](std::size_t place) const { return *members[place]; }
 
 private:
     std::vector<T*> members;
