@@ -111,12 +111,11 @@ public:
         return found || !parent ? found : parent->FindAbove<T>();
     }
 
-    /// The first `T` on this object or below it, in scene order.
+    /// The first `T` on this object or below it, in scene order. The search ends where it is found.
     template <class T>
     Ref<T> FindBelow(Among among = Among::Active) const
     {
-        const auto all = FindAllBelow<T>(among);
-        return all.empty() ? Ref<T>() : all.front();
+        return FindFirst<T>(among);
     }
 
     /// Every `T` on this object and below it, in scene order.
@@ -137,6 +136,19 @@ public:
 private:
     friend class ObjectBuilder;
     friend class World;
+
+    template <class T>
+    T* FindFirst(Among among) const
+    {
+        for (const auto& component : components)
+            if (auto* match = As<T>(component.get()))
+                return match;
+        for (const auto& child : children)
+            if (among == Among::All || child->isSwitchedOn)
+                if (T* match = child->FindFirst<T>(among))
+                    return match;
+        return nullptr;
+    }
 
     template <class T>
     void Collect(Among among, std::vector<Ref<T>>& found) const

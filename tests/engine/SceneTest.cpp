@@ -152,6 +152,20 @@ TEST_F(Scene, AChangeOfSceneSparesKeptObjectsAndBadDataLeavesTheOldOneStanding)
     EXPECT_THROW(Scenes().LoadScene(3), std::out_of_range);
 }
 
+TEST_F(Scene, ASearchFindsTheFirstInSceneOrderAndGoesIntoSwitchedOffObjectsOnlyWhenAsked)
+{
+    Place(
+        "[{name: A, children: [{name: Off, active: false, Witness: {}}, {name: E}, {name: Deep, "
+        "children: [{name: B, Witness: {}}]}]}, {name: C, Witness: {}, children: [{name: D, Witness: {}}]}]");
+    Scenes().KeepAcrossScenes(Named("C"));
+
+    EXPECT_EQ(Scenes().Find<Witness>()->Object().Name(), "C") << "the kept objects first";
+    EXPECT_EQ(Named("A").FindBelow<Witness>()->Object().Name(), "B");
+    EXPECT_EQ(Named("A").FindBelow<Witness>(Among::All)->Object().Name(), "Off");
+    EXPECT_EQ(Named("C").FindBelow<Witness>()->Object().Name(), "C") << "the object itself first";
+    EXPECT_FALSE(Named("E").FindBelow<Witness>(Among::All));
+}
+
 TEST_F(Scene, AChangeOfParentKeepsTheWorldPose)
 {
     SceneObject& platform = Place("[{at: [1, 2, 3], turn: [0, 90, 0], size: 2}]");
