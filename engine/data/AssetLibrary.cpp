@@ -1,7 +1,6 @@
 #include "engine/data/AssetLibrary.h"
 
 #include "engine/Engine.h"
-#include "engine/data/ObjectBuilder.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/device/Parallel.h"
 
@@ -12,6 +11,9 @@
 
 namespace engine {
 namespace {
+
+/// About a few milliseconds' work in a piece of a scene built ahead.
+constexpr std::size_t kFieldsAPiece = 2000;
 
 /// `<location>.yaml` and the YAML files below the folder `location`, in order of name.
 std::vector<std::string> FilesOf(const std::string& location)
@@ -201,7 +203,7 @@ std::vector<std::unique_ptr<SceneObject>> AssetLibrary::Build(const Node& list, 
 
 std::vector<std::unique_ptr<SceneObject>> AssetLibrary::BuildScene(int index)
 {
-    return Build(File(fmt::format("scenes/{}.yaml", ProjectInfo().scenes.at(index))));
+    return SceneBuild(*this, index).Take();
 }
 
 void AssetLibrary::LoadAll()
@@ -244,6 +246,37 @@ void AssetLibrary::Atomically(const std::function<void()>& load)
             loaded.erase(loadOrder.back());
         throw;
     }
+}
+
+SceneBuild::SceneBuild(AssetLibrary& library, int index) : library(library), index(index) {}
+
+void SceneBuild::Advance()
+{
+    switch (step) {
+    case Step::Plan:
+        // Under one holder, the objects of the list can find one another by name.
+        ObjectPlanner(library).PlanList(
+            library.File(fmt::format("scenes/{}.yaml", library.ProjectInfo().scenes.at(index))),
+            plan.children);
+        step = Step::Make;
+        break;
+    case Step::Make:
+        holder = builder.Make(plan);
+        step = Step::ReadFields;
+        break;
+    case Step::ReadFields:
+        if (builder.ReadFields(false, kFieldsAPiece))
+            step = Step::Done;
+        break;
+    case Step::Done: break;
+    }
+}
+
+std::vector<std::unique_ptr<SceneObject>> SceneBuild::Take()
+{
+    while (!IsDone())
+        Advance();
+    return ObjectBuilder::TakeChildren(*holder);
 }
 
 AssetLibrary& Assets()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/Fields.h"
+#include "engine/data/ObjectBuilder.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -99,6 +100,36 @@ private:
     std::map<std::string, Index> indexes;
     std::map<const Node*, std::unique_ptr<Entity>> loaded; ///< Assets and templates by their definition.
     std::vector<const Node*> loadOrder;
+};
+
+/// The objects of a scene, built a piece at a time so that no one frame has to build them all: first the
+/// plan, then the objects, then the fields of a few thousand components at a time. The result is the same
+/// as that of `AssetLibrary::BuildScene`. The library must outlive it.
+class SceneBuild {
+public:
+    SceneBuild(AssetLibrary& library, int index);
+
+    int Index() const { return index; }
+    bool IsDone() const { return step == Step::Done; }
+
+    /// Does the next piece. Throws `DataError` on bad data, after which the build is of no further use.
+    void Advance();
+
+    /// The objects built so far, below a holder that is not part of any scene.
+    const SceneObject& Holder() const { return *holder; }
+
+    /// Builds what is left and hands over the objects, ready for `World::Add`.
+    std::vector<std::unique_ptr<SceneObject>> Take();
+
+private:
+    enum class Step { Plan, Make, ReadFields, Done };
+
+    AssetLibrary& library;
+    int index;
+    Step step = Step::Plan;
+    ObjectPlan plan{.name = ""};
+    ObjectBuilder builder;
+    std::unique_ptr<SceneObject> holder = std::make_unique<SceneObject>();
 };
 
 /// The running engine's library.

@@ -2,6 +2,7 @@
 
 #include "engine/data/TypeRegistry.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -40,18 +41,23 @@ std::unique_ptr<SceneObject> ObjectBuilder::Make(const ObjectPlan& plan)
     return object;
 }
 
-void ObjectBuilder::ReadFields(bool seesScene)
+bool ObjectBuilder::ReadFields(bool seesScene, std::size_t most)
 {
-    for (const auto& [component, part] : unread) {
+    for (const std::size_t last = std::min(unread.size(), read + most); read < last; ++read) {
+        const auto& [component, part] = unread[read];
         part->type->description->Read(part->layers, AddressOf(*component), {&component->Object(), seesScene},
                                       "enabled");
         for (const Node* layer : part->layers)
             if (const Node* enabled = layer->Find("enabled"))
                 component->SetEnabled(ReadValue<bool>(*enabled));
     }
+    if (read < unread.size())
+        return false;
     for (const auto& [component, part] : unread)
         part->type->description->Check(*part->layers.back(), AddressOf(*component));
     unread.clear();
+    read = 0;
+    return true;
 }
 
 std::vector<std::unique_ptr<SceneObject>> ObjectBuilder::TakeChildren(SceneObject& holder)

@@ -9,9 +9,13 @@ namespace engine {
 /// read, so a reference may point anywhere in the tree.
 class ObjectBuilder {
 public:
-    /// `plan` must last until `ReadFields`.
+    /// `plan` must last until the fields are read.
     std::unique_ptr<SceneObject> Make(const ObjectPlan& plan);
-    void ReadFields(bool seesScene);
+    void ReadFields(bool seesScene) { ReadFields(seesScene, unread.size()); }
+
+    /// Reads the fields of the next `most` components in the order in which they were made, and once all
+    /// are read, checks them. True when that is done.
+    bool ReadFields(bool seesScene, std::size_t most);
 
     /// The children of `holder`, set free.
     static std::vector<std::unique_ptr<SceneObject>> TakeChildren(SceneObject& holder);
@@ -22,6 +26,7 @@ private:
     static std::unique_ptr<SceneObject> CopyTree(const SceneObject& source, CloneMap& clones);
 
     std::vector<std::pair<Component*, const ObjectPlan::Part*>> unread;
+    std::size_t read = 0;
 };
 
 } // namespace engine

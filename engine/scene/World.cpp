@@ -26,11 +26,28 @@ World::World()
         root->isRoot = root->isActive = true;
 }
 
+World::~World() = default;
+
 void World::LoadScene(int index)
 {
     if (index < 0 || index >= std::ssize(Assets().ProjectInfo().scenes))
         throw std::out_of_range("there is no scene " + std::to_string(index));
     nextScene = index;
+}
+
+void World::BuildAhead(int index)
+{
+    if (index < 0 || index >= std::ssize(Assets().ProjectInfo().scenes))
+        throw std::out_of_range("there is no scene " + std::to_string(index));
+    if (!ahead || ahead->Index() != index) {
+        ahead = std::make_unique<SceneBuild>(Assets(), index);
+        isAheadNew = true;
+    }
+}
+
+const SceneObject* World::BuiltAhead() const
+{
+    return ahead && ahead->IsDone() ? &ahead->Holder() : nullptr;
 }
 
 void World::LoadScene(std::string_view name)
@@ -128,13 +145,28 @@ void World::EndFrame()
     doomed.clear();
     if (const auto index = std::exchange(nextScene, std::nullopt))
         ChangeScene(*index);
+    else if (ahead && !std::exchange(isAheadNew, false) && !ahead->IsDone())
+        AdvanceBuild();
     destroyed.clear();
+}
+
+void World::AdvanceBuild()
+{
+    try {
+        ahead->Advance();
+    } catch (...) {
+        ahead.reset();
+        throw;
+    }
 }
 
 void World::ChangeScene(int index)
 {
     // Built first, so that bad data leaves the old scene standing.
-    auto objects = Assets().BuildScene(index);
+    auto build = ahead && ahead->Index() == index ? std::exchange(ahead, {})
+                                                  : std::make_unique<SceneBuild>(Assets(), index);
+    auto objects = build->Take();
+    build.reset();
     DestroyChildren(scene);
     sceneIndex = index;
     Add(std::move(objects));

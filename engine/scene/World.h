@@ -3,9 +3,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Turn.h"
 
+#include <memory>
 #include <optional>
 
 namespace engine {
+
+class SceneBuild;
 
 /// Where a copy goes, in its parent's space. What is left out is taken from the source.
 struct Placement {
@@ -18,10 +21,19 @@ struct Placement {
 class World {
 public:
     World();
+    ~World();
 
     /// The change happens at the end of the frame. An unknown scene throws at once.
     void LoadScene(int index);
     void LoadScene(std::string_view name);
+
+    /// Builds that scene outside the world, a piece at the end of each frame from the next on, so that
+    /// loading it later leaves only what is left of that for its frame. Building does not touch what is
+    /// running: no hook runs and nothing can find the objects. Bad data met on the way throws from the frame.
+    void BuildAhead(int index);
+
+    /// The holder of the objects built ahead, once all are built and until their scene is loaded.
+    const SceneObject* BuiltAhead() const;
 
     /// None until a scene has been loaded.
     std::optional<int> SceneIndex() const { return sceneIndex; }
@@ -77,6 +89,7 @@ private:
 
     void EndFrame();
     void ChangeScene(int index);
+    void AdvanceBuild();
     void DestroyChildren(SceneObject& root);
     void Clear();
     void SyncActivity(SceneObject& object);
@@ -88,6 +101,8 @@ private:
     SceneObject scene;
     std::optional<int> sceneIndex;
     std::optional<int> nextScene;
+    std::unique_ptr<SceneBuild> ahead;
+    bool isAheadNew = false; ///< Asked for in this frame, which may be a long one already.
     std::vector<Ref<SceneObject>> doomed;
     std::vector<std::unique_ptr<SceneObject>> destroyed;
     std::vector<Turn<Component>> changing; ///< A stack: hooks may activate further objects.

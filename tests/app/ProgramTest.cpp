@@ -204,8 +204,9 @@ TEST_F(Programs, ThePilotNamesWhatHappenedInTheLongestFrames)
     for (std::size_t i = 1; i < worst.size(); ++i)
         EXPECT_GE(worst[i - 1]["ms"], worst[i]["ms"]);
     EXPECT_TRUE(std::ranges::any_of(worst, [](const auto& frame) {
-        return frame["what"].template get<std::string>().starts_with("scene=1") && frame["scene"] == 1;
+        return frame["what"].template get<std::string>().starts_with("scene=0") && frame["frame"] == 0;
     })) << worst;
+    EXPECT_THAT(data.Read("times"), HasSubstr(" scene=1 "));
     EXPECT_THAT(data.Read("times"), HasSubstr(" checkpoint=1 screen=CheckPointUi"));
 }
 

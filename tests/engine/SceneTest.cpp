@@ -5,9 +5,11 @@
 #include <gmock/gmock.h>
 
 using namespace engine;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace {
 
@@ -18,10 +20,15 @@ struct Diary {
 /// Writes each of its hooks into the diary.
 class Witness final : public Behaviour {
 public:
-    static void Describe(Fields<Witness>& fields) { fields.Optional("order", &Witness::order); }
+    static void Describe(Fields<Witness>& fields)
+    {
+        fields.Optional("order", &Witness::order);
+        fields.Optional("other", &Witness::other);
+    }
     int ExecutionOrder() const override { return order; }
 
     int order = 0;
+    Ref<SceneObject> other;
     std::function<void()> eachFrame = [] {};
 
 private:
@@ -164,6 +171,42 @@ TEST_F(Scene, ASearchFindsTheFirstInSceneOrderAndGoesIntoSwitchedOffObjectsOnlyW
     EXPECT_EQ(Named("A").FindBelow<Witness>(Among::All)->Object().Name(), "Off");
     EXPECT_EQ(Named("C").FindBelow<Witness>()->Object().Name(), "C") << "the object itself first";
     EXPECT_FALSE(Named("E").FindBelow<Witness>(Among::All));
+}
+
+TEST_F(Scene, ASceneBuiltAheadTakesSeveralFramesAndWakesOnlyOnceItIsLoaded)
+{
+    assets.Write("scenes/gameplay.yaml", "[{name: First, Witness: {other: Last}}, "
+                                         "{name: Many, repeat: {count: 3000}, Witness: {enabled: false}}, "
+                                         "{name: Last, Witness: {}}]");
+    Place("[{name: Old, Witness: {}}]");
+    RunFrames(1);
+    Told();
+
+    Scenes().BuildAhead(1);
+    int frames = 0;
+    for (; frames < 10 && !Scenes().BuiltAhead(); ++frames)
+        RunFrames(1);
+    EXPECT_GT(frames, 2);
+    EXPECT_EQ(Scenes().BuiltAhead()->Children().size(), 3002U);
+    EXPECT_THAT(Told(), Each(StartsWith("Old ")));
+    EXPECT_FALSE(Scenes().FindObject("First"));
+
+    Scenes().LoadScene("gameplay");
+    RunFrames(1);
+    EXPECT_EQ(Named<Witness>("First").other.Get(), &Named("Last"));
+    EXPECT_TRUE(Named<Witness>("Last").IsRunning());
+    EXPECT_FALSE(Scenes().BuiltAhead());
+}
+
+TEST_F(Scene, BadDataInASceneBuiltAheadThrowsFromAFrameAndLeavesTheSceneStanding)
+{
+    assets.Write("scenes/gameplay.yaml", "[{name: Half, Witness: {other: Nowhere}}]");
+    Place("[{name: Old, Witness: {}}]");
+    Scenes().BuildAhead(1);
+    EXPECT_THROW(RunFrames(10), DataError);
+    EXPECT_TRUE(Scenes().FindObject("Old"));
+    EXPECT_FALSE(Scenes().FindObject("Half"));
+    EXPECT_FALSE(Scenes().BuiltAhead());
 }
 
 TEST_F(Scene, AChangeOfParentKeepsTheWorldPose)

@@ -59,6 +59,8 @@ engine::Routine LoadingBar::Load()
 
     engine::Assets().LoadEvery<engine::Material>();
 
+    // The course is built a piece a frame while the bar lingers, so that entering it is quick.
+    engine::Scenes().BuildAhead(kCourseScene);
     co_await engine::Seconds(kLingerSeconds);
     engine::Scenes().LoadScene(kCourseScene);
 }
