@@ -53,6 +53,33 @@ void PaintAll(DrawList& list)
     Paint(stack.Items(), list.onScreen, PixelsPerCanvasUnit());
 }
 
+void Stock(const std::vector<Ref<UiImage>>& images, const std::vector<Ref<Text>>& labels)
+{
+    The<Atlas>().Stock([&] {
+        std::vector<std::pair<CanvasItem, const UiImage*>> pictures;
+        for (const Ref<UiImage>& image : images)
+            if (image->icon || image->texture)
+                pictures.push_back(
+                    {{.object = &image->Object(), .rect = LayOut(image->Object())}, image.Get()});
+
+        // The largest first, which packs them tightest.
+        std::ranges::stable_sort(pictures, {},
+                                 [](const auto& picture) { return -picture.first.rect.Size().y; });
+        std::vector<CanvasVertex> unseen;
+        for (const auto& [item, image] : pictures) {
+            Paint(item, *image, unseen);
+            unseen.clear();
+        }
+
+        // What a label will say is not known yet, so its font's whole alphabet goes in.
+        std::set<const Font*> fonts;
+        for (const Ref<Text>& label : labels)
+            if (label->font && fonts.insert(label->font.Get()).second)
+                for (char32_t letter = '!'; letter <= '~'; ++letter)
+                    label->font->GlyphOf(letter);
+    });
+}
+
 } // namespace
 
 const DrawList& PaintCanvases()
@@ -69,29 +96,12 @@ const DrawList& PaintCanvases()
 
 void StockAtlas()
 {
-    The<Atlas>().Stock([] {
-        std::vector<std::pair<CanvasItem, const UiImage*>> pictures;
-        for (const Ref<UiImage>& image : Scenes().FindAll<UiImage>(Among::All))
-            if (image->icon || image->texture)
-                pictures.push_back(
-                    {{.object = &image->Object(), .rect = LayOut(image->Object())}, image.Get()});
+    Stock(Scenes().FindAll<UiImage>(Among::All), Scenes().FindAll<Text>(Among::All));
+}
 
-        // The largest first, which packs them tightest.
-        std::ranges::stable_sort(pictures, {},
-                                 [](const auto& picture) { return -picture.first.rect.Size().y; });
-        std::vector<CanvasVertex> unseen;
-        for (const auto& [item, image] : pictures) {
-            Paint(item, *image, unseen);
-            unseen.clear();
-        }
-
-        // What a label will say is not known yet, so its font's whole alphabet goes in.
-        std::set<const Font*> fonts;
-        for (const Ref<Text>& label : Scenes().FindAll<Text>(Among::All))
-            if (label->font && fonts.insert(label->font.Get()).second)
-                for (char32_t letter = '!'; letter <= '~'; ++letter)
-                    label->font->GlyphOf(letter);
-    });
+void StockAtlas(const SceneObject& holder)
+{
+    Stock(holder.FindAllBelow<UiImage>(Among::All), holder.FindAllBelow<Text>(Among::All));
 }
 
 } // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class SceneObject;
+
 /// One corner of a triangle of the canvas. Colours have straight alpha.
 struct CanvasVertex {
     /// How the painter shades the triangle.
@@ -38,5 +40,8 @@ const DrawList& PaintCanvases();
 /// Puts in the atlas what the scene's canvases may come to show, so that a hidden one opens with no hitch.
 /// It is painted in the background, and waited for only by a picture that shows it before it is done.
 void StockAtlas();
+
+/// The same for the objects below `holder`, which need not be in the scene, such as a scene built ahead.
+void StockAtlas(const SceneObject& holder);
 
 } // namespace engine

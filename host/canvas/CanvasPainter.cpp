@@ -160,8 +160,13 @@ CanvasPainter::CanvasPainter()
 
 void CanvasPainter::Prepare()
 {
-    if (const auto scene = engine::Scenes().SceneIndex(); std::exchange(preparedScene, scene) != scene) {
+    const engine::World& world = engine::Scenes();
+    if (const auto scene = world.SceneIndex(); std::exchange(preparedScene, scene) != scene) {
         engine::StockAtlas();
+        UploadPatches();
+    } else if (const engine::SceneObject* ahead = world.BuiltAhead(); ahead && preparedAhead.Get() != ahead) {
+        preparedAhead = ahead;
+        engine::StockAtlas(*ahead);
         UploadPatches();
     }
 }

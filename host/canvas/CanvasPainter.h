@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/DrawList.h"
+#include "engine/scene/SceneObject.h"
 #include "host/gl/Gl.h"
 
 #include <array>
@@ -13,7 +14,8 @@ class CanvasPainter {
 public:
     CanvasPainter();
 
-    /// Once for each new scene, paints every glyph and icon that it may show.
+    /// Once for each new scene, paints every glyph and icon that it may show; and once for a scene that is
+    /// built ahead, so that entering it finds them painted.
     void Prepare();
 
     /// Into the bound framebuffer, whose depth hides the canvases in the world where it has one.
@@ -50,6 +52,7 @@ private:
     gl::Texture atlas;
     int atlasHeight = 0;
     std::optional<int> preparedScene;
+    engine::Ref<const engine::SceneObject> preparedAhead;
     std::size_t picturesDrawn = 0;
 };
 
