@@ -265,8 +265,10 @@ void SceneBuild::Advance()
         step = Step::ReadFields;
         break;
     case Step::ReadFields:
-        if (builder.ReadFields(false, kFieldsAPiece))
+        if (builder.ReadFields(false, kFieldsAPiece)) {
+            plan = {}; // Large, and no longer needed.
             step = Step::Done;
+        }
         break;
     case Step::Done: break;
     }

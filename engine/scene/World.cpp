@@ -45,9 +45,9 @@ void World::BuildAhead(int index)
     }
 }
 
-const SceneObject* World::BuiltAhead() const
+const SceneBuild* World::BuiltAhead() const
 {
-    return ahead && ahead->IsDone() ? &ahead->Holder() : nullptr;
+    return ahead && ahead->IsDone() ? ahead.get() : nullptr;
 }
 
 void World::LoadScene(std::string_view name)

@@ -32,8 +32,8 @@ public:
     /// running: no hook runs and nothing can find the objects. Bad data met on the way throws from the frame.
     void BuildAhead(int index);
 
-    /// The holder of the objects built ahead, once all are built and until their scene is loaded.
-    const SceneObject* BuiltAhead() const;
+    /// The scene built ahead, once all of it is built and until it is loaded.
+    const SceneBuild* BuiltAhead() const;
 
     /// None until a scene has been loaded.
     std::optional<int> SceneIndex() const { return sceneIndex; }

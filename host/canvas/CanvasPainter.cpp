@@ -4,6 +4,7 @@
 #include "engine/canvas/Atlas.h"
 #include "engine/canvas/Font.h"
 #include "engine/canvas/Screen.h"
+#include "engine/data/AssetLibrary.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Sky.h"
 #include "engine/scene/World.h"
@@ -161,12 +162,17 @@ CanvasPainter::CanvasPainter()
 void CanvasPainter::Prepare()
 {
     const engine::World& world = engine::Scenes();
+    const auto& contents = engine::The<Atlas>();
     if (const auto scene = world.SceneIndex(); std::exchange(preparedScene, scene) != scene) {
-        engine::StockAtlas();
+        // A scene built ahead had its pictures put in then, unless the atlas has begun afresh since.
+        const auto ahead = std::exchange(preparedAhead, std::nullopt);
+        if (!ahead || ahead->scene != scene || ahead->edition != contents.Edition())
+            engine::StockAtlas();
         UploadPatches();
-    } else if (const engine::SceneObject* ahead = world.BuiltAhead(); ahead && preparedAhead.Get() != ahead) {
-        preparedAhead = ahead;
-        engine::StockAtlas(*ahead);
+    } else if (const engine::SceneBuild* build = world.BuiltAhead();
+               build && (!preparedAhead || preparedAhead->scene != build->Index())) {
+        engine::StockAtlas(build->Holder());
+        preparedAhead = {build->Index(), contents.Edition()};
         UploadPatches();
     }
 }

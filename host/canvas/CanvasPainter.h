@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/canvas/DrawList.h"
-#include "engine/scene/SceneObject.h"
 #include "host/gl/Gl.h"
 
 #include <array>
@@ -52,7 +51,13 @@ private:
     gl::Texture atlas;
     int atlasHeight = 0;
     std::optional<int> preparedScene;
-    engine::Ref<const engine::SceneObject> preparedAhead;
+
+    /// The scene built ahead whose pictures are in, and the edition of the atlas that holds them.
+    struct Ahead {
+        int scene;
+        int edition;
+    };
+    std::optional<Ahead> preparedAhead;
     std::size_t picturesDrawn = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/data/AssetLibrary.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/Behaviour.h"
 #include "tests/support/EngineTest.h"
@@ -187,7 +188,7 @@ TEST_F(Scene, ASceneBuiltAheadTakesSeveralFramesAndWakesOnlyOnceItIsLoaded)
     for (; frames < 10 && !Scenes().BuiltAhead(); ++frames)
         RunFrames(1);
     EXPECT_GT(frames, 2);
-    EXPECT_EQ(Scenes().BuiltAhead()->Children().size(), 3002U);
+    EXPECT_EQ(Scenes().BuiltAhead()->Holder().Children().size(), 3002U);
     EXPECT_THAT(Told(), Each(StartsWith("Old ")));
     EXPECT_FALSE(Scenes().FindObject("First"));
 
