@@ -25,6 +25,10 @@ constexpr float kHidingPixels = 400;
 // gathering took a millisecond longer than with 300, and with 300 the driver kept 4 MB more at the peak.
 constexpr float kBlockingPixels = 100;
 constexpr float kFarthestEmitter = 70; ///< An enlarged effect is seen that many times further.
+// Beyond the end of the haze a pixel shows the haze alone, whatever its light.
+constexpr float kHazeMargin = 10;
+// Across, for a floor to be looked at as one that hides all below it: far less could not cover the view.
+constexpr float kBroadestFloor = 60;
 // How many meshes ahead the gathering sends for what it will read of them.
 constexpr std::size_t kFetchAhead = 8;
 
@@ -86,7 +90,8 @@ void SceneRenderer::Draw(const engine::Stage& stage, glm::ivec2 pixelSize)
     const engine::Sky daylight = stage.sky ? *stage.sky : engine::Sky{};
     shadowMap.Aim(view, daylight.SunDirection());
     lighting.Update(view, daylight, shadowMap, stage.lights);
-    Gather(stage, {view, Frustum(shadowMap.ViewProjection()), -daylight.SunDirection() * kLongestShadow});
+    Gather(stage, {view, Frustum(shadowMap.ViewProjection()), -daylight.SunDirection() * kLongestShadow,
+                   daylight.SunDirection(), daylight.hazeEnd + kHazeMargin});
     DrawPasses(pixelSize);
 }
 
@@ -113,6 +118,7 @@ void SceneRenderer::Gather(const engine::Stage& stage, const Shot& shot)
     candidates.clear();
     for (std::size_t i = 0; i < stage.meshes.size(); ++i)
         Consider(stage.meshes, i, shot);
+    FindFloor(stage.meshes, shot);
 
     // Each mesh, its object and its material lie apart in memory, so they are sent for a few meshes ahead.
     for (std::size_t i = 0; i < candidates.size(); ++i) {
@@ -150,6 +156,47 @@ void SceneRenderer::Consider(const engine::MeshRoster& meshes, std::size_t place
         candidates.push_back({place, bounds, distance, span, scale, isSeen, mayShade});
 }
 
+/// A lake or a broad floor under the eye hides all below it, and so all that a caster could shade there.
+void SceneRenderer::FindFloor(const engine::MeshRoster& meshes, const Shot& shot)
+{
+    const View& view = shot.view;
+    if (view.isOrthographic) {
+        floorCut = {};
+        return;
+    }
+    std::array<Vec3, 4> farCorners;
+    for (std::size_t i = 0; i < farCorners.size(); ++i) {
+        const Vec2 side(i == 1 || i == 2 ? 1 : -1, i < 2 ? -1 : 1);
+        farCorners[i] = view.eye + shot.clearSight * (view.forward + view.right * view.spread.x * side.x +
+                                                      view.up * view.spread.y * side.y);
+    }
+    floorCut = FloorCut(view.eye, farCorners, shot.towardsSun);
+
+    const Vec2 eye(view.eye.x, view.eye.z);
+    for (const Candidate& candidate : candidates) {
+        const engine::Bounds& bounds = candidate.bounds;
+        const Vec2 low(bounds.Min().x, bounds.Min().z);
+        const Vec2 high(bounds.Max().x, bounds.Max().z);
+        if (!candidate.isSeen || candidate.span < kBroadestFloor || bounds.Max().y > view.eye.y ||
+            glm::any(glm::lessThan(eye, low)) || glm::any(glm::greaterThan(eye, high)))
+            continue;
+        const engine::Mesh& mesh = meshes[candidate.place];
+        const bool isLevelSheet = mesh.shape == engine::Shape::Quad;
+        if (!isLevelSheet && mesh.shape != engine::Shape::Box)
+            continue;
+        const Mat4& pose = mesh.Object().Matrix();
+        if (pose[0].y != 0 || pose[0].z != 0 || pose[1].x != 0 || pose[1].z != 0 || pose[2].x != 0 ||
+            pose[2].y != 0)
+            continue;
+        const engine::Surface& surface = mesh.Look();
+        const engine::Texture* texture = surface.mainTexture.Get();
+        const float shown = surface.color.a * mesh.color.a * mesh.clearance * mesh.fade;
+        if (shown < 1 || surface.isAdditive || (texture && texture->HasHoles()))
+            continue;
+        floorCut.Offer(bounds, isLevelSheet ? bounds.center.y : bounds.Max().y);
+    }
+}
+
 void SceneRenderer::Gather(const engine::Mesh& mesh, const Candidate& candidate)
 {
     const auto& [place, bounds, distance, span, scale, isSeen, mayShade] = candidate;
@@ -165,7 +212,8 @@ void SceneRenderer::Gather(const engine::Mesh& mesh, const Candidate& candidate)
     const Solid solid(mesh.shape, mesh.Object().Matrix(), mesh.bevel);
     if (mayCast && alpha > 0.75f && surface.glow < 1 && !surface.isAdditive) {
         const float shadowScale = std::min(scale * kShadowDetail, 1 / shadowMap.TexelSize());
-        casters.Add({.model = solid.ModelAt(shadowScale)}, 0, solid.Bare());
+        if (const std::optional<Instance> above = floorCut.Trim(mesh.shape, bounds, solid.Bare()))
+            casters.Add({.model = solid.ModelAt(shadowScale)}, 0, *above);
     }
     const float shown = alpha * mesh.fade;
     if (!isSeen || shown <= 0)

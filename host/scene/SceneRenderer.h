@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/scene/FloorCut.h"
 #include "host/scene/Lighting.h"
 #include "host/scene/OcclusionMap.h"
 #include "host/scene/ShadowMap.h"
@@ -30,6 +31,8 @@ private:
         View view;
         Frustum sunFrustum;
         Vec3 shadowSweep; ///< As far as a shadow is looked for behind its caster.
+        Vec3 towardsSun;
+        float clearSight; ///< How far along the view things show through the haze.
     };
 
     void Rehearse();
@@ -55,6 +58,7 @@ private:
     };
 
     void Consider(const engine::MeshRoster& meshes, std::size_t place, const Shot& shot);
+    void FindFloor(const engine::MeshRoster& meshes, const Shot& shot);
     void Gather(const engine::Mesh& mesh, const Candidate& candidate);
     void Show(const Sighting& sighting, const Shot& shot);
     void Gather(const engine::Particles& emitter, const View& view);
@@ -70,6 +74,7 @@ private:
     SkyPainter sky;
     SpritePainter sprites;
     OcclusionMap occlusion;
+    FloorCut floorCut;
     std::vector<Candidate> candidates;
     std::vector<Sighting> sightings;
     std::vector<const engine::SpriteRenderer*> spritesFarFirst;
