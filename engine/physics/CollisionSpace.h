@@ -25,7 +25,7 @@ struct ColliderProxy {
     std::uint64_t movedAtStep = 0;
     bool isStale = false;
 
-    int Layer() const { return collider.Object().Layer(); }
+    int Layer() const { return collider.Layer(); }
     bool IsDynamic() const { return body && body->IsRunning() && !body->isKinematic; }
     bool IsScenery() const { return !collider.isTrigger && !body; }
 };
