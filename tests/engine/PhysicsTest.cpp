@@ -413,6 +413,22 @@ TEST_F(Physics, AColliderOnALayerOfItsOwnIsSeenOnlyThereAndRidesWithItsObject)
     EXPECT_NEAR(CastRay({0, 1, 0}, kForward, 20, own).value().distance, 7, 1e-4f);
 }
 
+TEST_F(Physics, AColliderThatCreepsIsFoundWhereItIsWhetherOrNotTheTreeFilesItAgain)
+{
+    SceneObject& block = Place("- {name: Block, BoxCollider: {}}");
+    const auto meetsAt = [](float x) { return CastRay({x, 0, -5}, kForward, 10).has_value(); };
+    ASSERT_TRUE(meetsAt(0));
+    // First filed just as it is, then with some room about it to move in, then again once it leaves that.
+    for (const float at : {0.2f, 0.3f, 0.4f, 0.6f, 0.61f, -0.6f}) {
+        SCOPED_TRACE(at);
+        block.SetPosition({at, 0, 0});
+        EXPECT_TRUE(meetsAt(at + 0.45f));
+        EXPECT_TRUE(meetsAt(at - 0.45f));
+        EXPECT_FALSE(meetsAt(at + 0.55f));
+        EXPECT_FALSE(meetsAt(at - 0.55f));
+    }
+}
+
 TEST_F(Physics, RaysThatPassACornerMissIt)
 {
     Place("- {name: Block, size: 2, BoxCollider: {}}");
