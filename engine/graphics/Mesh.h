@@ -47,6 +47,7 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnMoved() override;
+    bool HearsMoves() const override { return true; }
 
     mutable bool areBoundsStale = true;
     mutable Bounds bounds;

@@ -43,6 +43,7 @@ private:
     void OnEnabled() final;
     void OnDisabled() final;
     void OnMoved() final;
+    bool HearsMoves() const final { return true; }
 
     std::unique_ptr<ColliderProxy> proxy;
     std::optional<int> ownLayer;
