@@ -111,7 +111,7 @@ void CameraStops::OnFirstFrame()
 
     // Made afterwards, so that the walk above does not meet them. Each box stands on its shape itself rather
     // than on an object of its own, so that a shape that moves carries it along without another pose to mark
-    // stale and work out: about a third of the stops ride on things that move every frame.
+    // stale and work out.
     for (const engine::Ref<engine::SceneObject>& shape : walk.shapes) {
         auto stop = std::make_unique<engine::BoxCollider>();
         stop->SetOwnLayer(stopLayer);
