@@ -13,6 +13,11 @@ namespace engine {
 
 /// Draws a shape at its object's pose and size, for as long as it is running.
 class Mesh final : public Component {
+    // First, beside the component's own fields, so that a move touches as few lines of the mesh as it can.
+    mutable bool areBoundsStale = true;
+    std::size_t rosterPlace = 0;
+    MeshGrid::Entry gridEntry;
+
 public:
     static void Describe(Fields<Mesh>& fields);
 
@@ -47,12 +52,10 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnMoved() override;
+    bool HearsMoves() const override { return true; }
 
-    mutable bool areBoundsStale = true;
     mutable Bounds bounds;
     std::unique_ptr<Material> ownMaterial;
-    std::size_t rosterPlace = 0;
-    MeshGrid::Entry gridEntry;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -25,6 +26,12 @@ public:
     /// The nearest rigid body on this object or above it, or none.
     Ref<RigidBody> Body() const;
 
+    /// The layer that queries and other colliders see it on: its object's, unless it has one of its own.
+    int Layer() const { return ownLayer ? *ownLayer : Object().Layer(); }
+
+    /// Lets a shape carry a collider that only some queries look for, without an object of its own.
+    void SetOwnLayer(int layer) { ownLayer = layer; }
+
     static void Describe(Fields<Collider>& fields);
 
 private:
@@ -36,8 +43,10 @@ private:
     void OnEnabled() final;
     void OnDisabled() final;
     void OnMoved() final;
+    bool HearsMoves() const final { return true; }
 
     std::unique_ptr<ColliderProxy> proxy;
+    std::optional<int> ownLayer;
 };
 
 // The measures below are read when the collider is enabled and whenever its object moves.

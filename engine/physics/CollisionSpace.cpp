@@ -18,6 +18,16 @@ constexpr int kAdditionsPerBalancing = 64;
 
 constexpr std::size_t kUsualCrowd = 256;
 
+/// Whether `extent` lies within `filed` grown by `slack`, worked out in the tree's precision as it does.
+bool Holds(const Extent& filed, double slack, const Extent& extent)
+{
+    for (int axis = 0; axis < 3; ++axis)
+        if (!(double{filed.low[axis]} - slack <= double{extent.low[axis]} &&
+              double{filed.high[axis]} + slack >= double{extent.high[axis]}))
+            return false;
+    return true;
+}
+
 btDbvtVolume ToBullet(const Extent& extent)
 {
     return btDbvtVolume::FromMM(engine::ToBullet(extent.low), engine::ToBullet(extent.high));
@@ -110,13 +120,20 @@ void CollisionSpace::Place(ColliderProxy& proxy)
     proxy.isStale = false;
     proxy.movedAtStep = step;
 
+    // The tree's own test of whether the leaf still holds the collider, made on the copy here, as the leaf
+    // lies elsewhere in memory and most moves stay within it.
+    if (proxy.leaf && Holds(proxy.filed, proxy.slack, proxy.extent))
+        return;
     btDbvtVolume volume = ToBullet(proxy.extent);
     if (proxy.leaf) {
         tree->update(proxy.leaf, volume, kSlack);
+        proxy.slack = kSlack;
     } else {
         proxy.leaf = tree->insert(volume, &proxy);
+        proxy.slack = 0;
         ++addedSinceBalancing;
     }
+    proxy.filed = proxy.extent;
 }
 
 const CollisionSpace::Proxies& CollisionSpace::Near(const Extent& extent, LayerMask mask)

@@ -20,12 +20,16 @@ struct ColliderProxy {
     Extent extent;
     btDbvtNode* leaf = nullptr;
 
+    /// What the leaf holds: `extent` as it was when last filed, grown by `slack`.
+    Extent filed;
+    double slack = 0;
+
     /// New each time the collider is enabled, and 0 while it is not running.
     std::uint64_t serial = 0;
     std::uint64_t movedAtStep = 0;
     bool isStale = false;
 
-    int Layer() const { return collider.Object().Layer(); }
+    int Layer() const { return collider.Layer(); }
     bool IsDynamic() const { return body && body->IsRunning() && !body->isKinematic; }
     bool IsScenery() const { return !collider.isTrigger && !body; }
 };

@@ -39,6 +39,8 @@ void Component::SyncRunning()
     const bool shouldRun = isEnabled && isAwake && object->IsActive();
     if (std::exchange(isRunning, shouldRun) == shouldRun)
         return;
+    if (HearsMoves())
+        object->SetHearing(*this, shouldRun);
     if (shouldRun)
         JoinFrames();
     Guarded(this, [&] { shouldRun ? OnEnabled() : OnDisabled(); });

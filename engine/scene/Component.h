@@ -45,6 +45,10 @@ protected:
     /// been read, so this is the place to join a list of things to refresh, and nothing more.
     virtual void OnMoved() {}
 
+    /// Whether this class is to be told of moves at all. Its object keeps a list of its running components
+    /// that are, so that a move reaches no other; a class that has its own `OnMoved` says yes.
+    virtual bool HearsMoves() const { return false; }
+
 private:
     friend class Behaviour;
     friend class SceneObject;

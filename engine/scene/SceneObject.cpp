@@ -124,9 +124,19 @@ void SceneObject::OnPoseStale()
 {
     for (const auto& child : children)
         child->MarkPoseStale();
-    for (const auto& component : components)
-        if (component->isRunning)
-            component->OnMoved();
+    for (Component* component : hearing)
+        component->OnMoved();
+}
+
+void SceneObject::SetHearing(Component& component, bool hears)
+{
+    if (hears) {
+        hearing.push_back(&component);
+        return;
+    }
+    const auto place = std::ranges::find(hearing, &component);
+    *place = hearing.back();
+    hearing.pop_back();
 }
 
 void SceneObject::Adopt(std::unique_ptr<SceneObject> child)

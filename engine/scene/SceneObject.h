@@ -134,6 +134,7 @@ public:
     void Broadcast(std::string_view message);
 
 private:
+    friend class Component;
     friend class ObjectBuilder;
     friend class World;
 
@@ -165,10 +166,13 @@ private:
     void OnPoseStale() override;
     void Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> Detach();
+    void SetHearing(Component& component, bool hears);
 
-    // Next to the stale flag at the end of the pose, as marking a moved pose stale reads these and no more.
+    // Next to the stale flag at the end of the pose, as marking a moved pose stale reads the children and the
+    // components that hear of moves, and no more.
     SceneObject* parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children;
+    std::vector<Component*> hearing; ///< The running components that are told of moves, in no order.
     std::vector<std::unique_ptr<Component>> components;
     std::string name;
     std::string tag = "Untagged";

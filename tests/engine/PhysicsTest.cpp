@@ -389,6 +389,46 @@ TEST_F(Physics, QueriesSeeTheirMaskAsItStandsNow)
     EXPECT_TRUE(FindInSphere(Vec3(0), 5, ground).empty());
 }
 
+TEST_F(Physics, AColliderOnALayerOfItsOwnIsSeenOnlyThereAndRidesWithItsObject)
+{
+    Place(R"(
+- name: Cart
+  at: [0, 0, 5]
+  children: [{name: Crate, at: [0, 1, 0], size: 2}])");
+    auto box = std::make_unique<BoxCollider>();
+    box->SetOwnLayer(3);
+    auto& crate = static_cast<Collider&>(Named("Crate").Add(std::move(box)));
+    const LayerMask own{1 << 3};
+    const LayerMask objects{1 << 0};
+
+    EXPECT_EQ(crate.Layer(), 3);
+    EXPECT_FALSE(CastRay({0, 1, 0}, kForward, 20, objects));
+    EXPECT_FALSE(AnyInSphere({0, 1, 5}, 0.5f, objects));
+    EXPECT_NEAR(CastRay({0, 1, 0}, kForward, 20, own).value().distance, 4, 1e-4f);
+    EXPECT_EQ(FindInSphere({0, 1, 5}, 0.5f, own).size(), 1U);
+
+    Named("Cart").SetPosition({0, 0, 9});
+    EXPECT_NEAR(CastRay({0, 1, 0}, kForward, 20, own).value().distance, 8, 1e-4f);
+    Named("Cart").SetLocalScale({1, 1, 2});
+    EXPECT_NEAR(CastRay({0, 1, 0}, kForward, 20, own).value().distance, 7, 1e-4f);
+}
+
+TEST_F(Physics, AColliderThatCreepsIsFoundWhereItIsWhetherOrNotTheTreeFilesItAgain)
+{
+    SceneObject& block = Place("- {name: Block, BoxCollider: {}}");
+    const auto meetsAt = [](float x) { return CastRay({x, 0, -5}, kForward, 10).has_value(); };
+    ASSERT_TRUE(meetsAt(0));
+    // First filed just as it is, then with some room about it to move in, then again once it leaves that.
+    for (const float at : {0.2f, 0.3f, 0.4f, 0.6f, 0.61f, -0.6f}) {
+        SCOPED_TRACE(at);
+        block.SetPosition({at, 0, 0});
+        EXPECT_TRUE(meetsAt(at + 0.45f));
+        EXPECT_TRUE(meetsAt(at - 0.45f));
+        EXPECT_FALSE(meetsAt(at + 0.55f));
+        EXPECT_FALSE(meetsAt(at - 0.55f));
+    }
+}
+
 TEST_F(Physics, RaysThatPassACornerMissIt)
 {
     Place("- {name: Block, size: 2, BoxCollider: {}}");

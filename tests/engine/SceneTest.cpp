@@ -225,6 +225,48 @@ TEST_F(Scene, AChangeOfParentKeepsTheWorldPose)
     EXPECT_THROW(platform.SetParent(platform), std::invalid_argument);
 }
 
+TEST_F(Scene, OnlyRunningComponentsThatHearMovesAreToldOnceForEachReadingOfThePose)
+{
+    /// Counts the moves it is told of, whether or not it says it hears them.
+    struct Counter final : Component {
+        explicit Counter(bool hears) : hears(hears) {}
+        bool HearsMoves() const override { return hears; }
+        void OnMoved() override { ++moves; }
+        bool hears;
+        int moves = 0;
+    };
+    SceneObject& cart = Place("[{name: Cart, children: [{name: Load}]}]");
+    SceneObject& load = Named("Load");
+    auto& hears = static_cast<Counter&>(load.Add(std::make_unique<Counter>(true)));
+    auto& deaf = static_cast<Counter&>(load.Add(std::make_unique<Counter>(false)));
+    auto& later = static_cast<Counter&>(load.Add(std::make_unique<Counter>(true)));
+    later.SetEnabled(false);
+    static_cast<void>(load.Position());
+
+    const auto moveAndRead = [&](SceneObject& mover, float x) {
+        mover.SetPosition({x, 0, 0});
+        mover.SetPosition({x, 1, 0});
+        static_cast<void>(load.Position());
+    };
+    moveAndRead(load, 1);
+    moveAndRead(cart, 2);
+    EXPECT_EQ(hears.moves, 2) << "once for each reading, whichever of them moved";
+    EXPECT_EQ(deaf.moves, 0);
+    EXPECT_EQ(later.moves, 0);
+
+    later.SetEnabled(true);
+    hears.SetEnabled(false);
+    moveAndRead(cart, 3);
+    EXPECT_EQ(hears.moves, 2);
+    EXPECT_EQ(later.moves, 1);
+    cart.SetActive(false);
+    moveAndRead(cart, 4);
+    EXPECT_EQ(later.moves, 1);
+    cart.SetActive(true);
+    moveAndRead(load, 5);
+    EXPECT_EQ(later.moves, 2);
+}
+
 TEST(Rotations, FollowTheLeftHandedConvention)
 {
     EXPECT_TRUE(IsNear(FromEuler({90, 0, 0}) * kForward, -kUp));

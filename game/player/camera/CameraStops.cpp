@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -108,11 +109,14 @@ void CameraStops::OnFirstFrame()
     for (const auto& top : engine::Scenes().TopObjects())
         walk.Visit(*top);
 
-    // Made afterwards, so that the walk above does not meet them.
+    // Made afterwards, so that the walk above does not meet them. Each box stands on its shape itself rather
+    // than on an object of its own, so that a shape that moves carries it along without another pose to mark
+    // stale and work out.
     for (const engine::Ref<engine::SceneObject>& shape : walk.shapes) {
-        engine::SceneObject& stop = engine::Scenes().Create("CameraStop", shape);
-        stop.SetLayer(stopLayer);
+        auto stop = std::make_unique<engine::BoxCollider>();
+        stop->SetOwnLayer(stopLayer);
         // A little larger than the shape, so that a lens whose ray grazes it keeps its near plane out of it.
-        stop.Add<engine::BoxCollider>().size = engine::Vec3(1) + 2 * kMargin / shape->Scale();
+        stop->size = engine::Vec3(1) + 2 * kMargin / shape->Scale();
+        shape->Add(std::move(stop));
     }
 }

@@ -4,7 +4,8 @@
 #include "engine/scene/LayerMask.h"
 
 /// Gives the camera's arm something to meet at every solid-looking shape of the scene that has no collider of
-/// its own: a box about the shape, on a layer that only the camera's arm looks at.
+/// its own: a box about the shape, on the shape itself but on a layer of its own, which the camera's arm
+/// looks for and no other layer meets.
 class CameraStops final : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<CameraStops>& fields);

@@ -129,15 +129,16 @@ TEST_F(Cameras, ASolidShapeGetsAStopUnlessItsOwnColliderABodyOrTheBoxesAboveItKe
     - {name: Stored, at: [36, 1, 0], size: 2, active: false, Mesh: {}}
     - {name: Last, at: [40, 1, 0], size: [2, 1, 1], Mesh: {}}
 )");
+    // A stop is a box on the shape itself, on a layer other than the shape's.
     std::vector<const BoxCollider*> stops;
     for (const Ref<BoxCollider>& box : Scenes().FindAll<BoxCollider>(Among::All))
-        if (box->Object().Name() == "CameraStop" && box->Object().IsWithin(Named("Fixture")))
+        if (box->Layer() != box->Object().Layer() && box->Object().IsWithin(Named("Fixture")))
             stops.push_back(box.Get());
-    std::ranges::sort(stops, {}, [](const BoxCollider* box) { return box->Object().Id(); });
+    std::ranges::sort(stops, {}, [](const BoxCollider* box) { return box->Id(); });
 
     std::vector<std::string> shapes;
     for (const BoxCollider* stop : stops)
-        shapes.push_back(stop->Object().Parent()->Name());
+        shapes.push_back(stop->Object().Name());
     EXPECT_EQ(shapes, (std::vector<std::string>{"Hedge", "Sticking", "Across", "Caged", "Stored", "Last"}))
         << "made in the scene's order";
     ASSERT_FALSE(stops.empty());
