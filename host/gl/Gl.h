@@ -51,6 +51,31 @@ private:
     GLuint id;
 };
 
+/// A mark in the stream of commands, which tells without waiting whether all before it has been carried out.
+/// Setting one hands what has been sent so far to the driver, as `glFlush` does.
+class Fence {
+public:
+    Fence() : sync(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) {}
+    Fence(Fence&& other) noexcept : sync(std::exchange(other.sync, nullptr)) {}
+    ~Fence()
+    {
+        if (sync)
+            glDeleteSync(sync);
+    }
+
+    Fence& operator=(Fence&& other) noexcept
+    {
+        std::swap(sync, other.sync);
+        return *this;
+    }
+
+    /// A fence that the driver cannot tell about counts as passed.
+    bool IsPassed() const { return glClientWaitSync(sync, 0, 0) != GL_TIMEOUT_EXPIRED; }
+
+private:
+    GLsync sync;
+};
+
 /// Binds `buffer` to `target` and replaces what it holds.
 template <class T>
 void Fill(GLenum target, const Buffer& buffer, std::span<const T> items, GLenum usage = GL_STREAM_DRAW)

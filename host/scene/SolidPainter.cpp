@@ -54,9 +54,11 @@ void SolidPainter::Draw(const Queue& queue, bool isBlended)
                                 static_cast<GLsizei>(count));
 
         // A software driver shapes triangles on this thread and fills them on others, but only once flushed.
+        // It keeps what it has been handed until those threads are done with it, so a part is handed over
+        // only once they are done with the one before: more at once would not fill the pixels sooner.
         unflushedIndices += count * model.count;
-        if (!hasGpu && unflushedIndices > kIndicesPerFlush) {
-            glFlush();
+        if (!hasGpu && unflushedIndices > kIndicesPerFlush && (!handedOver || handedOver->IsPassed())) {
+            handedOver.emplace();
             unflushedIndices = 0;
         }
     }

@@ -29,6 +29,7 @@ private:
     gl::Buffer indices;
     gl::Buffer instances;
     std::array<std::optional<gl::Program>, kShadingCount * 4> programs;
+    std::optional<gl::Fence> handedOver; ///< Set as the last part was handed to a software driver.
 };
 
 } // namespace host
