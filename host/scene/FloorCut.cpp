@@ -1,6 +1,7 @@
 #include "host/scene/FloorCut.h"
 
-#include <vector>
+#include <array>
+#include <span>
 
 namespace host {
 namespace {
@@ -24,17 +25,20 @@ void FloorCut::Offer(const engine::Bounds& footprint, float top)
 
     // The lines of sight that reach the floor's height meet it in a polygon, whose corners lie where the
     // edges of the pyramid of sight cross that height. The floor must cover them all.
-    std::vector<Vec3> crossings;
+    // Eight edges, each crossing at one point or lying at that height with both ends.
+    std::array<Vec3, 16> crossings;
+    std::size_t count = 0;
     const auto cross = [&](Vec3 from, Vec3 to) {
         const float a = from.y - top;
         const float b = to.y - top;
         if (a * b > 0)
             return;
         if (a == b) {
-            crossings.insert(crossings.end(), {from, to});
+            crossings[count++] = from;
+            crossings[count++] = to;
             return;
         }
-        crossings.push_back(glm::mix(from, to, a / (a - b)));
+        crossings[count++] = glm::mix(from, to, a / (a - b));
     };
     for (std::size_t i = 0; i < farCorners.size(); ++i) {
         cross(eye, farCorners[i]);
@@ -42,7 +46,7 @@ void FloorCut::Offer(const engine::Bounds& footprint, float top)
     }
     const Vec3 low = footprint.Min();
     const Vec3 high = footprint.Max();
-    for (const Vec3& point : crossings)
+    for (const Vec3& point : std::span(crossings).first(count))
         if (point.x < low.x || point.x > high.x || point.z < low.z || point.z > high.z)
             return;
     height = top - kDepthBelow;

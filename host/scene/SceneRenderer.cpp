@@ -56,6 +56,13 @@ void Prefetch(const void* address)
     __builtin_prefetch(static_cast<const char*>(address) + 128);
 }
 
+/// Whether a surface of which `shown` shows lets what lies behind it be seen.
+bool ShowsThrough(const engine::Surface& surface, float shown)
+{
+    const engine::Texture* texture = surface.mainTexture.Get();
+    return shown < 1 || surface.isAdditive || (texture && texture->HasHoles());
+}
+
 void ClearWindow(glm::ivec2 pixelSize, GLbitfield buffers)
 {
     glDepthMask(GL_TRUE);
@@ -189,9 +196,7 @@ void SceneRenderer::FindFloor(const engine::MeshRoster& meshes, const Shot& shot
             pose[2].y != 0)
             continue;
         const engine::Surface& surface = mesh.Look();
-        const engine::Texture* texture = surface.mainTexture.Get();
-        const float shown = surface.color.a * mesh.color.a * mesh.clearance * mesh.fade;
-        if (shown < 1 || surface.isAdditive || (texture && texture->HasHoles()))
+        if (ShowsThrough(surface, surface.color.a * mesh.color.a * mesh.clearance * mesh.fade))
             continue;
         floorCut.Offer(bounds, isLevelSheet ? bounds.center.y : bounds.Max().y);
     }
@@ -205,7 +210,6 @@ void SceneRenderer::Gather(const engine::Mesh& mesh, const Candidate& candidate)
         return;
 
     const engine::Surface& surface = mesh.Look();
-    const engine::Texture* texture = surface.mainTexture.Get();
     // A sign that gives way to a control is taken away for the moment, and its shadow with it, whereas what
     // the camera sees through still stands there.
     const float alpha = surface.color.a * mesh.color.a * mesh.clearance;
@@ -219,7 +223,7 @@ void SceneRenderer::Gather(const engine::Mesh& mesh, const Candidate& candidate)
     if (!isSeen || shown <= 0)
         return;
 
-    const bool isSeeThrough = shown < 1 || surface.isAdditive || (texture && texture->HasHoles());
+    const bool isSeeThrough = ShowsThrough(surface, shown);
     sightings.push_back({&mesh, bounds, distance, span * scale, isSeeThrough});
     if (!isSeeThrough && span * scale >= kBlockingPixels)
         if (const std::optional<Vec3> inset = solid.BoxInset())
