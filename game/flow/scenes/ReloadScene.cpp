@@ -23,6 +23,8 @@ engine::Routine ReloadScene::Restart()
 {
     Profile().Reset();
     Profile().playTime = kLaterPlayThrough;
+    // The course is built a piece a frame while this screen lingers, so that entering it is quick.
+    engine::Scenes().BuildAhead(kCourseScene);
     co_await engine::Seconds(kLingerSeconds);
     engine::Scenes().LoadScene(kCourseScene);
 }

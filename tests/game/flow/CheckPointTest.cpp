@@ -1,4 +1,5 @@
 #include "engine/canvas/Text.h"
+#include "engine/data/AssetLibrary.h"
 #include "engine/device/Application.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Sky.h"
@@ -147,6 +148,10 @@ TEST_F(WinRoad, ShowsTheTimeAndStartsASecondPlayThrough)
     EXPECT_EQ(engine::Settings().GetInt("timeMinutes"), 0);
     RunFor(1.1f);
     EXPECT_EQ(engine::Scenes().SceneIndex(), kRestartScene);
+    RunFor(1); // The restart lingers for three seconds, and builds the course meanwhile.
+    const engine::SceneBuild* ahead = engine::Scenes().BuiltAhead();
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(ahead->Index(), kCourseScene);
 
     AwaitCourse();
     EXPECT_TRUE(IsNear(Character().Position(), PlaceOf(0), 0.05f));
