@@ -52,6 +52,8 @@ void AddPlayOptions(CLI::App& command, FlightPlan& plan)
             "Die once on purpose, and answer so")
         ->check(CLI::IsMember(answers));
     command.add_option("--choose", plan.choices, "Take this alternative of the route");
+    command.add_flag("--again", plan.restarts,
+                     "Go on from the win screen to the start of the next play-through");
     command.add_flag_callback(
         "--newcomer", [&plan] { plan.newcomer = 0; },
         "Play as someone new to the game: late, a little off, and slow to look round (with --seed)");
