@@ -32,7 +32,11 @@ function(tarnvault_tests folder)
   endif()
   # The tests neither read nor fill the user's cache of compiled shaders. With the software driver's
   # cache warm, the leak checker's pass at the exit of a sanitized test that draws stumbles over a stale
-  # block of the driver's thread-local storage and fails a test that passed.
+  # block of the driver's thread-local storage and fails a test that passed. Without it that is rare, and
+  # the runner of sanitized tests makes such a run once more.
+  if(CMAKE_BUILD_TYPE STREQUAL Sanitize)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/run-sanitized-test)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES LABELS ${folder} TIMEOUT 900 ENVIRONMENT MESA_SHADER_CACHE_DISABLE=true)
 endfunction()
