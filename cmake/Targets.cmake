@@ -32,8 +32,8 @@ function(tarnvault_tests folder)
   endif()
   # The tests neither read nor fill the user's cache of compiled shaders. With the software driver's
   # cache warm, the leak checker's pass at the exit of a sanitized test that draws stumbles over a stale
-  # block of the driver's thread-local storage and fails a test that passed. Without it that is rare, and
-  # the runner of sanitized tests makes such a run once more.
+  # block of the driver's thread-local storage and fails a test that passed. Without the cache that is
+  # rare, and the runner of sanitized tests makes such a run once more.
   if(CMAKE_BUILD_TYPE STREQUAL Sanitize)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/run-sanitized-test)
   endif()
