@@ -57,7 +57,8 @@ engine::Image Display::Photograph()
 void Display::Paint()
 {
     painters->canvas.Prepare();
-    painters->scene.Draw(engine::The<engine::Stage>(), window.PixelSize());
+    painters->scene.Draw(engine::The<engine::Stage>(), window.PixelSize(),
+                         [this] { painters->canvas.Lay(); });
     painters->canvas.Paint();
 }
 

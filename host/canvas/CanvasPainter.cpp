@@ -13,6 +13,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace host {
 namespace {
@@ -177,9 +179,17 @@ void CanvasPainter::Prepare()
     }
 }
 
+void CanvasPainter::Lay()
+{
+    engine::PaintCanvases();
+    isLaid = true;
+}
+
 void CanvasPainter::Paint()
 {
-    const engine::DrawList& list = engine::PaintCanvases();
+    if (!std::exchange(isLaid, false))
+        throw std::logic_error("the canvases are painted before they are laid out");
+    const engine::DrawList& list = engine::The<engine::DrawList>();
 
     glBindVertexArray(layout.Id());
     UploadPatches();

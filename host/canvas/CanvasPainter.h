@@ -17,6 +17,9 @@ public:
     /// built ahead, so that entering it finds them painted.
     void Prepare();
 
+    /// Works out this frame's triangles of every canvas, which `Paint` then draws.
+    void Lay();
+
     /// Into the bound framebuffer, whose depth hides the canvases in the world where it has one.
     void Paint();
 
@@ -59,6 +62,7 @@ private:
     };
     std::optional<Ahead> preparedAhead;
     std::size_t picturesDrawn = 0;
+    bool isLaid = false; ///< Since the last `Paint`.
 };
 
 } // namespace host

@@ -72,6 +72,16 @@ void ClearWindow(glm::ivec2 pixelSize, GLbitfield buffers)
     glClear(buffers);
 }
 
+void UseSolidState()
+{
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+}
+
 void BindShadows(GLuint depths)
 {
     glActiveTexture(GL_TEXTURE0 + SolidPainter::kShadowUnit);
@@ -86,19 +96,27 @@ SceneRenderer::SceneRenderer(bool hasGpu)
 {
 }
 
-void SceneRenderer::Draw(const engine::Stage& stage, glm::ivec2 pixelSize)
+void SceneRenderer::Draw(const engine::Stage& stage, glm::ivec2 pixelSize,
+                         const std::function<void()>& meanwhile)
 {
     textures.CatchUp(stage.textures);
     Rehearse();
-    if (stage.cameras.empty())
+    if (stage.cameras.empty()) {
+        meanwhile();
         return ClearWindow(pixelSize, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
     const View view(*stage.cameras.back(), pixelSize.y);
     const engine::Sky daylight = stage.sky ? *stage.sky : engine::Sky{};
     shadowMap.Aim(view, daylight.SunDirection());
     lighting.Update(view, daylight, shadowMap, stage.lights);
-    Gather(stage, {view, Frustum(shadowMap.ViewProjection()), -daylight.SunDirection() * kLongestShadow,
-                   daylight.SunDirection(), daylight.hazeEnd + kHazeMargin});
+    const Shot shot{view, Frustum(shadowMap.ViewProjection()), -daylight.SunDirection() * kLongestShadow,
+                    daylight.SunDirection(), daylight.hazeEnd + kHazeMargin};
+    Gather(stage, shot);
+    // The view waits for the shadow map, so what is left to work out is worked out while it is filled.
+    DrawShadows();
+    meanwhile();
+    ShowSighted(stage, shot);
     DrawPasses(pixelSize);
 }
 
@@ -113,14 +131,15 @@ void SceneRenderer::Rehearse()
     casters.Add({}, 0, {});
     (isSeeThrough ? seeThrough : opaque).Add({shading}, 0, {});
     sprites.AddNothing();
+    DrawShadows();
     DrawPasses({1, 1});
     if (turn == kRehearsals.size())
         glReleaseShaderCompiler();
 }
 
+/// What may cast a shadow, what may be seen, and what may hide it; what is seen waits for `ShowSighted`.
 void SceneRenderer::Gather(const engine::Stage& stage, const Shot& shot)
 {
-    occlusion.Begin(shot.view.viewProjection, shot.view.eye, !shot.view.isOrthographic);
     sightings.clear();
     candidates.clear();
     for (std::size_t i = 0; i < stage.meshes.size(); ++i)
@@ -138,6 +157,14 @@ void SceneRenderer::Gather(const engine::Stage& stage, const Shot& shot)
         }
         Gather(stage.meshes[candidates[i].place], candidates[i]);
     }
+}
+
+void SceneRenderer::ShowSighted(const engine::Stage& stage, const Shot& shot)
+{
+    occlusion.Begin(shot.view.viewProjection, shot.view.eye, !shot.view.isOrthographic);
+    for (const auto& [pose, inset] : blockers)
+        occlusion.AddBox(pose, inset);
+    blockers.clear();
     for (const Sighting& sighting : sightings)
         if (!occlusion.Hides(sighting.bounds))
             Show(sighting, shot);
@@ -227,7 +254,7 @@ void SceneRenderer::Gather(const engine::Mesh& mesh, const Candidate& candidate)
     sightings.push_back({&mesh, bounds, distance, span * scale, isSeeThrough});
     if (!isSeeThrough && span * scale >= kBlockingPixels)
         if (const std::optional<Vec3> inset = solid.BoxInset())
-            occlusion.AddBox(mesh.Object().Matrix(), *inset);
+            blockers.emplace_back(mesh.Object().Matrix(), *inset);
 }
 
 void SceneRenderer::Show(const Sighting& sighting, const Shot& shot)
@@ -306,22 +333,22 @@ void SceneRenderer::GatherSprites(const engine::Stage& stage, const View& view)
         sprites.Add(*sprite);
 }
 
-void SceneRenderer::DrawPasses(glm::ivec2 pixelSize)
+void SceneRenderer::DrawShadows()
 {
-    for (Queue* queue : {&casters, &opaque, &seeThrough})
-        queue->Arrange();
-
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
-
+    casters.Arrange();
+    UseSolidState();
     BindShadows(0);
     shadowMap.BeginDrawing();
     solids.Draw(casters, false);
+    solids.HandOver();
+}
 
+void SceneRenderer::DrawPasses(glm::ivec2 pixelSize)
+{
+    for (Queue* queue : {&opaque, &seeThrough})
+        queue->Arrange();
+
+    UseSolidState();
     ClearWindow(pixelSize, GL_DEPTH_BUFFER_BIT); // The sky covers whatever else leaves bare.
     BindShadows(shadowMap.Depths().Id());
     solids.Draw(opaque, false);

@@ -9,6 +9,8 @@
 #include "host/scene/SpritePainter.h"
 #include "host/scene/TextureStore.h"
 
+#include <functional>
+
 namespace engine {
 class Mesh;
 class MeshRoster;
@@ -23,7 +25,9 @@ public:
     explicit SceneRenderer(bool hasGpu);
 
     /// Fills the window's colours and depths. It leaves depth testing, culling and blending off.
-    void Draw(const engine::Stage& stage, glm::ivec2 pixelSize);
+    /// The shadow map goes to the driver first, and `meanwhile` runs while a software driver's threads fill
+    /// it: the view cannot be drawn before the map is whole, so this thread would only wait.
+    void Draw(const engine::Stage& stage, glm::ivec2 pixelSize, const std::function<void()>& meanwhile);
 
 private:
     /// What one picture is seen from.
@@ -37,6 +41,7 @@ private:
 
     void Rehearse();
     void Gather(const engine::Stage& stage, const Shot& shot);
+    void ShowSighted(const engine::Stage& stage, const Shot& shot);
     /// A mesh in view, held back until every box that may hide it has been drawn into the occlusion map.
     struct Sighting {
         const engine::Mesh* mesh;
@@ -65,6 +70,7 @@ private:
     Shading ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, float pixels,
                       const Shot& shot) const;
     void GatherSprites(const engine::Stage& stage, const View& view);
+    void DrawShadows();
     void DrawPasses(glm::ivec2 pixelSize);
 
     TextureStore textures;
@@ -77,6 +83,7 @@ private:
     FloorCut floorCut;
     std::vector<Candidate> candidates;
     std::vector<Sighting> sightings;
+    std::vector<std::pair<Mat4, Vec3>> blockers; ///< Boxes for the occlusion map: a pose and an inset.
     std::vector<const engine::SpriteRenderer*> spritesFarFirst;
     Queue casters{Queue::Order::NearFirst};
     Queue opaque{Queue::Order::NearFirst};

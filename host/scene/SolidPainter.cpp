@@ -64,6 +64,12 @@ void SolidPainter::Draw(const Queue& queue, bool isBlended)
     }
 }
 
+void SolidPainter::HandOver()
+{
+    if (!hasGpu)
+        handedOver.emplace();
+}
+
 const gl::Program& SolidPainter::ProgramFor(Shading shading, bool isTextured, bool isBlended)
 {
     auto& program =

@@ -18,6 +18,9 @@ public:
     /// A blended queue gives premultiplied colours.
     void Draw(const Queue& queue, bool isBlended);
 
+    /// Hands all that has been drawn to a software driver's threads now, rather than at the next flush.
+    void HandOver();
+
 private:
     const gl::Program& ProgramFor(Shading shading, bool isTextured, bool isBlended);
 
