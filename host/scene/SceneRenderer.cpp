@@ -159,6 +159,8 @@ void SceneRenderer::Gather(const engine::Stage& stage, const Shot& shot)
     }
 }
 
+/// Draws the boxes that may hide things into the occlusion map, then queues what they leave in sight, with
+/// the sprites, particles and trails.
 void SceneRenderer::ShowSighted(const engine::Stage& stage, const Shot& shot)
 {
     occlusion.Begin(shot.view.viewProjection, shot.view.eye, !shot.view.isOrthographic);
