@@ -350,7 +350,7 @@ void SceneRenderer::DrawPasses(glm::ivec2 pixelSize)
     for (Queue* queue : {&opaque, &seeThrough})
         queue->Arrange();
 
-    UseSolidState();
+    // The state that the shadows were drawn with still holds.
     ClearWindow(pixelSize, GL_DEPTH_BUFFER_BIT); // The sky covers whatever else leaves bare.
     BindShadows(shadowMap.Depths().Id());
     solids.Draw(opaque, false);
