@@ -112,10 +112,11 @@ void SceneRenderer::Draw(const engine::Stage& stage, glm::ivec2 pixelSize,
     lighting.Update(view, daylight, shadowMap, stage.lights);
     const Shot shot{view, Frustum(shadowMap.ViewProjection()), -daylight.SunDirection() * kLongestShadow,
                     daylight.SunDirection(), daylight.hazeEnd + kHazeMargin};
-    Gather(stage, shot);
+    GatherCasters(stage, shot);
     // The view waits for the shadow map, so what is left to work out is worked out while it is filled.
     DrawShadows();
     meanwhile();
+    GatherSightings(stage);
     ShowSighted(stage, shot);
     DrawPasses(pixelSize);
 }
@@ -137,25 +138,41 @@ void SceneRenderer::Rehearse()
         glReleaseShaderCompiler();
 }
 
-/// What may cast a shadow, what may be seen, and what may hide it; what is seen waits for `ShowSighted`.
-void SceneRenderer::Gather(const engine::Stage& stage, const Shot& shot)
+/// Finds what may be seen or cast a shadow into view, and queues the casters, so that the shadow map can go
+/// to the driver before the rest is looked at.
+void SceneRenderer::GatherCasters(const engine::Stage& stage, const Shot& shot)
 {
-    sightings.clear();
-    candidates.clear();
+    seen.clear();
+    shading.clear();
     for (std::size_t i = 0; i < stage.meshes.size(); ++i)
         Consider(stage.meshes, i, shot);
     FindFloor(stage.meshes, shot);
+    Walk(stage.meshes, shading,
+         [this](const engine::Mesh& mesh, const Candidate& candidate) { Cast(mesh, candidate); });
+}
 
-    // Each mesh, its object and its material lie apart in memory, so they are sent for a few meshes ahead.
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        if (i + kFetchAhead < candidates.size())
-            Prefetch(&stage.meshes[candidates[i + kFetchAhead].place]);
-        if (i + kFetchAhead / 2 < candidates.size()) {
-            const engine::Mesh& soon = stage.meshes[candidates[i + kFetchAhead / 2].place];
+/// Takes what shows of what may be seen, and the boxes among it that may hide the rest; what is seen waits
+/// for `ShowSighted`.
+void SceneRenderer::GatherSightings(const engine::Stage& stage)
+{
+    sightings.clear();
+    Walk(stage.meshes, seen,
+         [this](const engine::Mesh& mesh, const Candidate& candidate) { Sight(mesh, candidate); });
+}
+
+/// Each mesh, its object and its material lie apart in memory, so they are sent for a few meshes ahead.
+template <class Visit>
+void SceneRenderer::Walk(const engine::MeshRoster& meshes, const std::vector<Candidate>& list, Visit visit)
+{
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i + kFetchAhead < list.size())
+            Prefetch(&meshes[list[i + kFetchAhead].place]);
+        if (i + kFetchAhead / 2 < list.size()) {
+            const engine::Mesh& soon = meshes[list[i + kFetchAhead / 2].place];
             Prefetch(&soon.Object());
             Prefetch(soon.material.Get());
         }
-        Gather(stage.meshes[candidates[i].place], candidates[i]);
+        visit(meshes[list[i].place], list[i]);
     }
 }
 
@@ -188,8 +205,10 @@ void SceneRenderer::Consider(const engine::MeshRoster& meshes, std::size_t place
     const bool isSeen = span * scale >= kSmallestPixels && shot.view.frustum.Touches(bounds);
     const bool mayShade = span * scale >= kSmallestCasterPixels && shot.sunFrustum.Touches(bounds) &&
                           shot.view.frustum.Touches(bounds, shot.shadowSweep);
-    if (isSeen || mayShade)
-        candidates.push_back({place, bounds, distance, span, scale, isSeen, mayShade});
+    if (isSeen)
+        seen.push_back({place, bounds, distance, span, scale});
+    if (mayShade)
+        shading.push_back({place, bounds, distance, span, scale});
 }
 
 /// A lake or a broad floor under the eye hides all below it, and so all that a caster could shade there.
@@ -209,11 +228,11 @@ void SceneRenderer::FindFloor(const engine::MeshRoster& meshes, const Shot& shot
     floorCut = FloorCut(view.eye, farCorners, shot.towardsSun);
 
     const Vec2 eye(view.eye.x, view.eye.z);
-    for (const Candidate& candidate : candidates) {
+    for (const Candidate& candidate : seen) {
         const engine::Bounds& bounds = candidate.bounds;
         const Vec2 low(bounds.Min().x, bounds.Min().z);
         const Vec2 high(bounds.Max().x, bounds.Max().z);
-        if (!candidate.isSeen || candidate.span < kBroadestFloor || bounds.Max().y > view.eye.y ||
+        if (candidate.span < kBroadestFloor || bounds.Max().y > view.eye.y ||
             glm::any(glm::lessThan(eye, low)) || glm::any(glm::greaterThan(eye, high)))
             continue;
         const engine::Mesh& mesh = meshes[candidate.place];
@@ -231,31 +250,35 @@ void SceneRenderer::FindFloor(const engine::MeshRoster& meshes, const Shot& shot
     }
 }
 
-void SceneRenderer::Gather(const engine::Mesh& mesh, const Candidate& candidate)
+void SceneRenderer::Cast(const engine::Mesh& mesh, const Candidate& candidate)
 {
-    const auto& [place, bounds, distance, span, scale, isSeen, mayShade] = candidate;
-    const bool mayCast = mesh.castsShadow && mayShade;
-    if (!isSeen && !mayCast)
+    if (!mesh.castsShadow)
         return;
-
     const engine::Surface& surface = mesh.Look();
     // A sign that gives way to a control is taken away for the moment, and its shadow with it, whereas what
     // the camera sees through still stands there.
     const float alpha = surface.color.a * mesh.color.a * mesh.clearance;
+    if (!(alpha > 0.75f && surface.glow < 1 && !surface.isAdditive))
+        return;
     const Solid solid(mesh.shape, mesh.Object().Matrix(), mesh.bevel);
-    if (mayCast && alpha > 0.75f && surface.glow < 1 && !surface.isAdditive) {
-        const float shadowScale = std::min(scale * kShadowDetail, 1 / shadowMap.TexelSize());
-        if (const std::optional<Instance> above = floorCut.Trim(mesh.shape, bounds, solid.Bare()))
-            casters.Add({.model = solid.ModelAt(shadowScale)}, 0, *above);
-    }
-    const float shown = alpha * mesh.fade;
-    if (!isSeen || shown <= 0)
+    const float shadowScale = std::min(candidate.scale * kShadowDetail, 1 / shadowMap.TexelSize());
+    if (const std::optional<Instance> above = floorCut.Trim(mesh.shape, candidate.bounds, solid.Bare()))
+        casters.Add({.model = solid.ModelAt(shadowScale)}, 0, *above);
+}
+
+void SceneRenderer::Sight(const engine::Mesh& mesh, const Candidate& candidate)
+{
+    const auto& [place, bounds, distance, span, scale] = candidate;
+    const engine::Surface& surface = mesh.Look();
+    const float shown = surface.color.a * mesh.color.a * mesh.clearance * mesh.fade;
+    if (shown <= 0)
         return;
 
     const bool isSeeThrough = ShowsThrough(surface, shown);
     sightings.push_back({&mesh, bounds, distance, span * scale, isSeeThrough});
     if (!isSeeThrough && span * scale >= kBlockingPixels)
-        if (const std::optional<Vec3> inset = solid.BoxInset())
+        if (const std::optional<Vec3> inset =
+                Solid(mesh.shape, mesh.Object().Matrix(), mesh.bevel).BoxInset())
             blockers.emplace_back(mesh.Object().Matrix(), *inset);
 }
 

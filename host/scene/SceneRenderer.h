@@ -40,7 +40,8 @@ private:
     };
 
     void Rehearse();
-    void Gather(const engine::Stage& stage, const Shot& shot);
+    void GatherCasters(const engine::Stage& stage, const Shot& shot);
+    void GatherSightings(const engine::Stage& stage);
     void ShowSighted(const engine::Stage& stage, const Shot& shot);
     /// A mesh in view, held back until every box that may hide it has been drawn into the occlusion map.
     struct Sighting {
@@ -58,13 +59,14 @@ private:
         float distance;
         float span;
         float scale; ///< Pixels per unit at its distance.
-        bool isSeen;
-        bool mayShade;
     };
 
     void Consider(const engine::MeshRoster& meshes, std::size_t place, const Shot& shot);
     void FindFloor(const engine::MeshRoster& meshes, const Shot& shot);
-    void Gather(const engine::Mesh& mesh, const Candidate& candidate);
+    template <class Visit>
+    static void Walk(const engine::MeshRoster& meshes, const std::vector<Candidate>& list, Visit visit);
+    void Cast(const engine::Mesh& mesh, const Candidate& candidate);
+    void Sight(const engine::Mesh& mesh, const Candidate& candidate);
     void Show(const Sighting& sighting, const Shot& shot);
     void Gather(const engine::Particles& emitter, const View& view);
     Shading ShadingOf(const engine::Surface& surface, const engine::Bounds& bounds, float pixels,
@@ -81,7 +83,8 @@ private:
     SpritePainter sprites;
     OcclusionMap occlusion;
     FloorCut floorCut;
-    std::vector<Candidate> candidates;
+    std::vector<Candidate> seen;
+    std::vector<Candidate> shading; ///< Those that may cast a shadow into view.
     std::vector<Sighting> sightings;
     std::vector<std::pair<Mat4, Vec3>> blockers; ///< Boxes for the occlusion map: a pose and an inset.
     std::vector<const engine::SpriteRenderer*> spritesFarFirst;
