@@ -4,6 +4,7 @@
 #include "engine/anim/LayerPlayer.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/Callback.h"
+#include "engine/scene/Prefetch.h"
 
 #include <algorithm>
 #include <utility>
@@ -48,6 +49,14 @@ private:
     {
         // A clip's event may enable further animators.
         for (std::size_t i = 0; i < animators.size(); ++i) {
+            // Each animator and what it plays lie apart in memory: the one is sent for two ahead, the other
+            // one.
+            if (i + 2 < animators.size())
+                if (const Animator* later = animators[i + 2].Get())
+                    Prefetch(later, 2);
+            if (i + 1 < animators.size())
+                if (const Animator* next = animators[i + 1].Get(); next && next->playback)
+                    Prefetch(next->playback.get(), 2);
             Animator* animator = animators[i].Get();
             if (!animator || !animator->IsRunning())
                 continue;

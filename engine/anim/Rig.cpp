@@ -29,7 +29,11 @@ void Rig::Cover(std::size_t joint, const PoseOffset& pose, float weight)
 
 void Rig::Apply()
 {
-    for (Joint& joint : joints) {
+    for (std::size_t i = 0; i < joints.size(); ++i) {
+        if (i + 1 < joints.size())
+            if (const SceneObject* next = joints[i + 1].object.Get())
+                next->PrefetchPose();
+        Joint& joint = joints[i];
         const PoseOffset pose = std::exchange(joint.pose, {});
         if (!joint.object)
             continue;

@@ -1,6 +1,8 @@
 #include "engine/physics/CollisionSpace.h"
 
 #include "engine/physics/Bullet.h"
+#include "engine/scene/Prefetch.h"
+#include "engine/scene/SceneObject.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -100,8 +102,14 @@ void CollisionSpace::Mount(ColliderProxy& proxy)
 
 void CollisionSpace::Refresh()
 {
-    for (ColliderProxy* proxy : stale)
-        Place(*proxy);
+    // Each proxy and its object lie apart in memory: the proxy is sent for two ahead, its object one ahead.
+    for (std::size_t i = 0; i < stale.size(); ++i) {
+        if (i + 2 < stale.size())
+            Prefetch(stale[i + 2], 2);
+        if (i + 1 < stale.size())
+            stale[i + 1]->collider.Object().PrefetchPose();
+        Place(*stale[i]);
+    }
     stale.clear();
     if (addedSinceBalancing >= kAdditionsPerBalancing && addedSinceBalancing * 4 >= tree->m_leaves) {
         constexpr int kLeavesJoinedBottomUp = 4;

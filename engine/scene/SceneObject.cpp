@@ -122,10 +122,16 @@ SceneObject::~SceneObject()
 
 void SceneObject::OnPoseStale()
 {
-    for (const auto& child : children)
-        child->MarkPoseStale();
-    for (Component* component : hearing)
-        component->OnMoved();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (i + 1 < children.size())
+            children[i + 1]->PrefetchPose();
+        children[i]->MarkPoseStale();
+    }
+    for (std::size_t i = 0; i < hearing.size(); ++i) {
+        if (i + 1 < hearing.size())
+            Prefetch(hearing[i + 1], 2);
+        hearing[i]->OnMoved();
+    }
 }
 
 void SceneObject::SetHearing(Component& component, bool hears)

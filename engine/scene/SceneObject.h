@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Prefetch.h"
 #include "engine/scene/Transform.h"
 
 #include <memory>
@@ -38,6 +39,10 @@ public:
 
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
+
+    /// Sends for what a move reads of this object, its pose and the lists after it, for a loop that moves
+    /// one object after another.
+    void PrefetchPose() const { Prefetch(this, 4); }
 
     /// The names from the top of the scene down to this object, joined by slashes.
     std::string Path() const;

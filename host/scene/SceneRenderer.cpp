@@ -6,6 +6,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/Texture.h"
+#include "engine/scene/Prefetch.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -47,14 +48,6 @@ constexpr std::array<std::pair<Shading, bool>, 6> kRehearsals{{{Shading::PerVert
                                                                {Shading::Lamplit, false},
                                                                {Shading::PerVertex, true},
                                                                {Shading::Glossy, true}}};
-
-/// Asks for the first three cache lines at `address` without waiting for them.
-void Prefetch(const void* address)
-{
-    __builtin_prefetch(address);
-    __builtin_prefetch(static_cast<const char*>(address) + 64);
-    __builtin_prefetch(static_cast<const char*>(address) + 128);
-}
 
 /// Whether a surface of which `shown` shows lets what lies behind it be seen.
 bool ShowsThrough(const engine::Surface& surface, float shown)
@@ -166,11 +159,11 @@ void SceneRenderer::Walk(const engine::MeshRoster& meshes, const std::vector<Can
 {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i + kFetchAhead < list.size())
-            Prefetch(&meshes[list[i + kFetchAhead].place]);
+            engine::Prefetch(&meshes[list[i + kFetchAhead].place], 3);
         if (i + kFetchAhead / 2 < list.size()) {
             const engine::Mesh& soon = meshes[list[i + kFetchAhead / 2].place];
-            Prefetch(&soon.Object());
-            Prefetch(soon.material.Get());
+            engine::Prefetch(&soon.Object(), 3);
+            engine::Prefetch(soon.material.Get(), 3);
         }
         visit(meshes[list[i].place], list[i]);
     }
