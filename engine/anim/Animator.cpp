@@ -49,8 +49,8 @@ private:
     {
         // A clip's event may enable further animators.
         for (std::size_t i = 0; i < animators.size(); ++i) {
-            // Each animator and what it plays lie apart in memory: the one is sent for two ahead, the other
-            // one.
+            // An animator and its playback lie apart in memory: the animator is sent for two ahead, its
+            // playback one ahead.
             if (i + 2 < animators.size())
                 if (const Animator* later = animators[i + 2].Get())
                     Prefetch(later, 2);
