@@ -49,6 +49,19 @@ constexpr std::array<std::pair<Shading, bool>, 6> kRehearsals{{{Shading::PerVert
                                                                {Shading::PerVertex, true},
                                                                {Shading::Glossy, true}}};
 
+/// How much of a mesh stands: a sign that gives way to a control is taken away for the moment, and its shadow
+/// with it.
+float Standing(const engine::Surface& surface, const engine::Mesh& mesh)
+{
+    return surface.color.a * mesh.color.a * mesh.clearance;
+}
+
+/// How much of a mesh shows to the camera, which also sees through what stands in its way.
+float Shown(const engine::Surface& surface, const engine::Mesh& mesh)
+{
+    return Standing(surface, mesh) * mesh.fade;
+}
+
 /// Whether a surface of which `shown` shows lets what lies behind it be seen.
 bool ShowsThrough(const engine::Surface& surface, float shown)
 {
@@ -237,7 +250,7 @@ void SceneRenderer::FindFloor(const engine::MeshRoster& meshes, const Shot& shot
             pose[2].y != 0)
             continue;
         const engine::Surface& surface = mesh.Look();
-        if (ShowsThrough(surface, surface.color.a * mesh.color.a * mesh.clearance * mesh.fade))
+        if (ShowsThrough(surface, Shown(surface, mesh)))
             continue;
         floorCut.Offer(bounds, isLevelSheet ? bounds.center.y : bounds.Max().y);
     }
@@ -248,10 +261,7 @@ void SceneRenderer::Cast(const engine::Mesh& mesh, const Candidate& candidate)
     if (!mesh.castsShadow)
         return;
     const engine::Surface& surface = mesh.Look();
-    // A sign that gives way to a control is taken away for the moment, and its shadow with it, whereas what
-    // the camera sees through still stands there.
-    const float alpha = surface.color.a * mesh.color.a * mesh.clearance;
-    if (!(alpha > 0.75f && surface.glow < 1 && !surface.isAdditive))
+    if (!(Standing(surface, mesh) > 0.75f && surface.glow < 1 && !surface.isAdditive))
         return;
     const Solid solid(mesh.shape, mesh.Object().Matrix(), mesh.bevel);
     const float shadowScale = std::min(candidate.scale * kShadowDetail, 1 / shadowMap.TexelSize());
@@ -263,7 +273,7 @@ void SceneRenderer::Sight(const engine::Mesh& mesh, const Candidate& candidate)
 {
     const auto& [place, bounds, distance, span, scale] = candidate;
     const engine::Surface& surface = mesh.Look();
-    const float shown = surface.color.a * mesh.color.a * mesh.clearance * mesh.fade;
+    const float shown = Shown(surface, mesh);
     if (shown <= 0)
         return;
 
