@@ -46,6 +46,9 @@ App::App(const AppOptions& options)
     Get<LaunchOptions>().debug = options.debug;
 
     auto& assets = Make<engine::AssetLibrary>(options.assetFolders);
+    // The first scene is built of templates, which can be parsed while the window and the driver start.
+    if (options.startsGame)
+        assets.ReadAhead("templates");
     const auto& device = Make<engine::Application>(options.deviceFile.empty()
                                                        ? assets.Read<engine::DeviceProfile>("device.yaml")
                                                        : engine::DeviceProfile::Load(options.deviceFile));

@@ -30,14 +30,12 @@ std::vector<std::string> FilesOf(const std::string& location)
     return paths;
 }
 
-/// Adds those of `paths` that `files` lacks, parsed side by side.
-void ParseAll(std::vector<std::string> paths, std::map<std::string, Node>& files)
+/// The files at `paths`, parsed side by side.
+std::vector<Node> ParsedSideBySide(const std::vector<std::string>& paths)
 {
-    std::erase_if(paths, [&](const std::string& path) { return files.contains(path); });
     std::vector<Node> parsed(paths.size());
     InParallel(paths.size(), [&](std::size_t i) { parsed[i] = ParseYamlFile(paths[i]); });
-    for (std::size_t i = 0; i < paths.size(); ++i)
-        files.emplace(paths[i], std::move(parsed[i]));
+    return parsed;
 }
 
 } // namespace
@@ -71,9 +69,46 @@ const Project& AssetLibrary::ProjectInfo()
 
 const Node& AssetLibrary::Parse(const std::string& fullPath)
 {
+    TakeParsed(fullPath);
     const auto known = files.find(fullPath);
     return known != files.end() ? known->second
                                 : files.emplace(fullPath, ParseYamlFile(fullPath)).first->second;
+}
+
+/// Adds those of `fullPaths` that are not parsed yet.
+void AssetLibrary::ParseAll(std::vector<std::string> fullPaths)
+{
+    for (const std::string& path : fullPaths)
+        TakeParsed(path);
+    std::erase_if(fullPaths, [&](const std::string& path) { return files.contains(path); });
+    std::vector<Node> parsed = ParsedSideBySide(fullPaths);
+    for (std::size_t i = 0; i < fullPaths.size(); ++i)
+        files.emplace(std::move(fullPaths[i]), std::move(parsed[i]));
+}
+
+/// The files that other threads parse with `fullPath` among them, or the end.
+std::vector<AssetLibrary::Parsing>::iterator AssetLibrary::BatchWith(const std::string& fullPath)
+{
+    return std::ranges::find_if(
+        parsing, [&](const Parsing& each) { return std::ranges::binary_search(each.paths, fullPath); });
+}
+
+/// Takes what other threads parsed with `fullPath`, if they were asked to.
+void AssetLibrary::TakeParsed(const std::string& fullPath)
+{
+    const auto batch = BatchWith(fullPath);
+    if (batch == parsing.end())
+        return;
+    Parsing taken = std::move(*batch);
+    parsing.erase(batch);
+    std::vector<Node> nodes;
+    try {
+        nodes = taken.nodes.get();
+    } catch (const DataError&) {
+        return; // Each file is parsed again when it is asked for, and only a bad one refused.
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        files.emplace(std::move(taken.paths[i]), std::move(nodes[i]));
 }
 
 const Node* AssetLibrary::FindFile(const std::string& path)
@@ -103,7 +138,7 @@ const AssetLibrary::Index& AssetLibrary::IndexOf(const std::string& location)
     Index index;
     for (const std::string& folder : folders) {
         const std::vector<std::string> paths = FilesOf(fmt::format("{}/{}", folder, location));
-        ParseAll(paths, files);
+        ParseAll(paths);
         Index inFolder;
         for (const std::string& path : paths)
             for (const Node& definition : Parse(path).AsMap())
@@ -225,8 +260,16 @@ void AssetLibrary::LoadEvery(const std::type_info& id)
 
 void AssetLibrary::ReadAhead(const std::string& location)
 {
+    std::vector<std::string> paths;
     for (const std::string& folder : folders)
-        ParseAll(FilesOf(fmt::format("{}/{}", folder, location)), files);
+        for (std::string& path : FilesOf(fmt::format("{}/{}", folder, location)))
+            if (!files.contains(path) && BatchWith(path) == parsing.end())
+                paths.push_back(std::move(path));
+    if (paths.empty())
+        return;
+    std::ranges::sort(paths);
+    auto nodes = std::async(std::launch::async, ParsedSideBySide, paths);
+    parsing.push_back({std::move(paths), std::move(nodes)});
 }
 
 // Remembered before its fields are read, so that things which refer to each other find each other.

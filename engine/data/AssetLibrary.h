@@ -4,6 +4,8 @@
 #include "engine/data/ObjectBuilder.h"
 #include "engine/scene/SceneObject.h"
 
+#include <future>
+
 namespace engine {
 
 /// What `project.yaml` holds: the names that every other file may use.
@@ -74,8 +76,9 @@ public:
 
     void LoadEvery(const std::type_info& type);
 
-    /// Parses, side by side, every file below the folder `location` that has not been parsed yet, as a
-    /// scene that includes them would one by one.
+    /// Starts parsing every file below the folder `location` that has not been parsed yet, side by side on
+    /// other threads. The first use of any of them takes them all, and waits for those not done yet. A bad
+    /// file is refused when it is used, as it would be without this.
     void ReadAhead(const std::string& location);
 
     /// The entry called `name` among the files of `location`, or null.
@@ -87,8 +90,17 @@ public:
 private:
     using Index = std::map<std::string_view, const Node*>;
 
+    /// Files that other threads parse, in order of path.
+    struct Parsing {
+        std::vector<std::string> paths;
+        std::future<std::vector<Node>> nodes;
+    };
+
     DataAsset* FindAsset(const std::type_info& type, std::string_view name);
     const Node& Parse(const std::string& fullPath);
+    void ParseAll(std::vector<std::string> fullPaths);
+    std::vector<Parsing>::iterator BatchWith(const std::string& fullPath);
+    void TakeParsed(const std::string& fullPath);
     const Index& IndexOf(const std::string& location);
     std::vector<const Node*> LayersOf(const TypeInfo& type, const Node& definition);
     void Remember(const Node& definition, std::unique_ptr<Entity> entity);
@@ -97,6 +109,7 @@ private:
     std::vector<std::string> folders;
     std::optional<Project> project;
     std::map<std::string, Node> files;
+    std::vector<Parsing> parsing;
     std::map<std::string, Index> indexes;
     std::map<const Node*, std::unique_ptr<Entity>> loaded; ///< Assets and templates by their definition.
     std::vector<const Node*> loadOrder;

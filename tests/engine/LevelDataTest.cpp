@@ -179,4 +179,20 @@ TEST_F(LevelData, AFailedLoadLeavesNothingHalfLoaded)
     EXPECT_TRUE(Assets().FindTemplate("TestLamp"));
 }
 
+TEST_F(LevelData, FilesReadAheadAreTakenWhenFirstUsedAndABadOneIsRefusedThen)
+{
+    assets.Write("zones/attic.yaml", "[{name: Attic}]");
+    assets.Write("zones/cellar.yaml", "[{name: [}]");
+    assets.Write("zones/hall.yaml", "[{name: Hall}, {name: Stair}]");
+    Assets().ReadAhead("zones");
+    Assets().ReadAhead("templates");
+
+    EXPECT_EQ(Assets().File("zones/hall.yaml").AsList().at(1).Find("name")->text, "Stair");
+    EXPECT_EQ(Assets().File("zones/attic.yaml").AsList().at(0).Find("name")->text, "Attic");
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THAT([&] { Assets().File("zones/cellar.yaml"); },
+                    testing::ThrowsMessage<DataError>(HasSubstr("cellar.yaml:1:")));
+    EXPECT_TRUE(Place("[{template: TestLamp}]").Find<Lamp>());
+}
+
 } // namespace

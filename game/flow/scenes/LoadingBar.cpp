@@ -47,9 +47,8 @@ engine::Routine LoadingBar::Load()
     TrackingManager::TrackUserProperty("is_developer", "true");
     GameManager::Instance()->GameConfig->GetRemoteConfig();
 
-    // Read now, the course's files and the textures of its materials cost its first frame nothing, and the
-    // textures are painted in the background while the bar lingers. The first frames of this scene are
-    // long already, and the two are apart unless the advertisement is there at once.
+    // Read ahead, the course's files and the textures of its materials cost its first frame nothing: the
+    // files are parsed on other threads from now on, and the textures painted while the bar lingers.
     engine::Assets().ReadAhead(kCourseFolder);
 
     const auto admanager = AdManager::Instance();
