@@ -75,6 +75,20 @@ void Press(float depth, CanvasItem& item)
     item.brightness *= 1 - kPressedDimming * std::max(depth, 0.0f);
 }
 
+/// A canvas in the world is seen looking along its forward axis; from the other side it would read backwards.
+/// Turning it half round about its upright middle line covers the same place, so it is still where it was
+/// found to lie on the screen.
+Mat4 TurnedToBeRead(const Camera& camera, SceneObject& canvas)
+{
+    const Vec3 middle = canvas.ToWorld({LayOut(canvas).Centre(), 0});
+    if (glm::dot(middle - camera.Position(), canvas.Forward()) >= 0)
+        return Mat4(1);
+    const Quat halfRound = glm::angleAxis(glm::pi<float>(), glm::normalize(canvas.Up()));
+    Mat4 turn = glm::mat4_cast(halfRound);
+    turn[3] = Vec4(middle - halfRound * middle, 1);
+    return turn;
+}
+
 Rect RectAround(const Canvas& canvas)
 {
     const Ref<SceneObject> parent = canvas.Object().Parent();
@@ -260,7 +274,9 @@ std::span<const CanvasItem> CanvasStack::ItemsSeenBy(const Camera& camera)
         if (visibility <= 0)
             continue;
         Vec3 shift(0);
+        Mat4 turn(1);
         if (canvas->keepsInView) {
+            turn = TurnedToBeRead(camera, canvas->Object());
             const Rect rect = ScreenRectIn(camera, canvas->Object()).first;
             const float inset = kViewInset * Device().ScreenSize().y;
             const Rect screen = Rect{Vec2(0), Device().ScreenSize()}.Grown(-inset);
@@ -277,7 +293,8 @@ std::span<const CanvasItem> CanvasStack::ItemsSeenBy(const Camera& camera)
             Visit(canvas->Object(), {.rect = RectAround(*canvas),
                                      .distance = glm::distance(canvas->Position(), camera.Position()),
                                      .alpha = visibility,
-                                     .shift = shift});
+                                     .shift = shift,
+                                     .turn = turn});
     }
     return Sorted();
 }

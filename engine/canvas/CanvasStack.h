@@ -28,6 +28,10 @@ struct CanvasItem {
     float brightness = 1;
     float zoom = 1;
     Vec3 shift{0};
+
+    /// Taken to a point of the world before the rest: a speech bubble seen from behind is turned about its
+    /// upright middle line, so that its words read the right way round.
+    Mat4 turn{1};
 };
 
 /// The running canvases, flattened into the order in which their objects lie on each other.

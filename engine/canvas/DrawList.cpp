@@ -26,7 +26,7 @@ void Paint(const CanvasItem& item, const Graphic& graphic, std::vector<CanvasVer
 {
     Mat4 pressed{item.zoom};
     pressed[3] = Vec4(item.shift, 1);
-    Brush brush(vertices, pressed * item.object->Matrix(),
+    Brush brush(vertices, pressed * item.turn * item.object->Matrix(),
                 Color::FromVector({Vec3(item.brightness), item.alpha}), pixelsPerUnit);
     Guarded(&graphic, [&] { graphic.Paint(brush, item.rect); });
 }

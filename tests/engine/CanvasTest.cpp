@@ -180,6 +180,46 @@ TEST_F(Canvases, ThoseThatKeepInViewAreDrawnWhollyOnTheScreenAndOffItsControls)
     EXPECT_TRUE(PaintCanvases().inWorld.empty());
 }
 
+TEST_F(Canvases, ABubbleReadsTheRightWayRoundFromEitherSideAndASignDoesNot)
+{
+    // Red on the left of each, blue on the right.
+    const char* const halves = R"(children:
+    - {RectTransform: {anchor: left, at: [75, 0], size: [150, 110]}, UiImage: {color: "#ff0000"}}
+    - {RectTransform: {anchor: right, at: [-75, 0], size: [150, 110]}, UiImage: {color: "#0000ff"}})";
+    Place(fmt::format(R"(
+- {{Camera: {{}}}}
+- name: Bubble
+  at: [0, 0, 6]
+  size: 0.01
+  Canvas: {{inWorld: true, keepsInView: true}}
+  RectTransform: {{size: [300, 110]}}
+  {}
+- name: Board
+  at: [0, 2, 6]
+  size: 0.01
+  Canvas: {{inWorld: true}}
+  RectTransform: {{size: [300, 110]}}
+  {}
+)",
+                      halves, halves));
+    const Camera& camera = *ShownCamera();
+    // Whether the red half of each, the bubble and then the board, lies left of its blue half on the screen.
+    const auto redIsLeft = [&](float turn) {
+        for (const char* name : {"Bubble", "Board"})
+            Named(name).SetRotation(FromEuler({0, turn, 0}));
+        std::array<float, 2> redLessBlue{};
+        for (const auto& vertex : PaintCanvases().inWorld)
+            redLessBlue[vertex.position.y > 1 ? 1 : 0] +=
+                camera.WorldToScreen(vertex.position).x * (vertex.color.r > 0.5f ? 1.0f : -1.0f);
+        return std::pair{redLessBlue[0] < 0, redLessBlue[1] < 0};
+    };
+
+    for (const float turn : {0.0f, 40.0f, -60.0f})
+        EXPECT_EQ(redIsLeft(turn), std::pair(true, true)) << "from in front, turned " << turn;
+    for (const float turn : {180.0f, 130.0f, -120.0f})
+        EXPECT_EQ(redIsLeft(turn), std::pair(true, false)) << "from behind, turned " << turn;
+}
+
 TEST_F(Canvases, ThoseThatStayWhereTheyStandFadeAsTheyComeUpToAControl)
 {
     Place(std::string(kCameraAndAControl) + R"(
