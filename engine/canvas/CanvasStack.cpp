@@ -83,7 +83,7 @@ Mat4 TurnedToBeRead(const Camera& camera, SceneObject& canvas)
     const Vec3 middle = canvas.ToWorld({LayOut(canvas).Centre(), 0});
     if (glm::dot(middle - camera.Position(), canvas.Forward()) >= 0)
         return Mat4(1);
-    const Quat halfRound = glm::angleAxis(glm::pi<float>(), glm::normalize(canvas.Up()));
+    const Quat halfRound = glm::angleAxis(glm::pi<float>(), canvas.Up());
     Mat4 turn = glm::mat4_cast(halfRound);
     turn[3] = Vec4(middle - halfRound * middle, 1);
     return turn;
