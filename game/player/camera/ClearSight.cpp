@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -31,6 +32,9 @@ constexpr float kCrowdedLens = 1.2f;
 // Looking for what is in the way works out the bounds of whatever moved, so it is done every few frames; a
 // fade takes longer.
 constexpr int kFramesBetweenLooks = 4;
+
+/// How nearly straight up or down a sheet must face to lie level.
+constexpr float kLevel = 0.99f;
 
 // The depth given to the flat rectangle of a canvas, in its own units, so that a line of sight can meet it.
 constexpr float kCanvasDepth = 10;
@@ -96,8 +100,9 @@ void ClearSight::Look(const FollowPlayer& rig, const RfHolder& holder)
     const engine::Vec3 ahead = eye + _cam->Forward() * kCloseAhead;
     const engine::Vec3 right = _cam->Right() * kCloseAcross;
     const engine::Vec3 up = _cam->Up() * kCloseAcross;
-    const std::array<engine::Vec3, 7> marks{
-        top, glm::mix(top, bottom, 0.5f), bottom, ahead + right, ahead - right, ahead + up, ahead - up};
+    const engine::Vec3 middle = glm::mix(top, bottom, 0.5f);
+    const std::array<engine::Vec3, 7> marks{top,           middle,     bottom,    ahead + right,
+                                            ahead - right, ahead + up, ahead - up};
     engine::Vec3 low = eye;
     engine::Vec3 high = eye;
     for (const engine::Vec3& mark : marks) {
@@ -114,8 +119,13 @@ void ClearSight::Look(const FollowPlayer& rig, const RfHolder& holder)
                                       bounds.extents + (high - low) / 2.0f)) ||
             mesh->Look().isAdditive || mesh->Object().IsWithin(character))
             continue;
-        // The floor underfoot, and whatever lies lower, is never in the way.
-        if (bounds.center.y + bounds.extents.y < bottom.y)
+        // The floor underfoot, and whatever lies lower, is never in the way; nor is the level top of a pool
+        // that the character wades in, which hides its legs as it should, and would show only the depths
+        // below it if it faded.
+        const bool isLevelSheet =
+            mesh->shape == engine::Shape::Quad && std::abs(mesh->Object().Up().y) > kLevel;
+        if (isLevelSheet ? mesh->Object().Position().y < middle.y
+                         : bounds.center.y + bounds.extents.y < bottom.y)
             continue;
         const engine::Mat4& box = mesh->Object().Matrix();
         if (std::ranges::none_of(marks, [&](engine::Vec3 mark) { return Crosses(box, eye, mark); }))

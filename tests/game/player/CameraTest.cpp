@@ -174,6 +174,19 @@ TEST_F(Cameras, WhatStandsBetweenTheLensAndTheCharacterFadesForAWhile)
     EXPECT_FLOAT_EQ(boardMesh.fade, Named<ClearSight>("CameraRig").fadedTo);
 }
 
+TEST_F(Cameras, APoolThatTheCharacterWadesInHidesItsLegsButASheetOverItsMiddleFades)
+{
+    // Flat sheets round the character, at its knees and at its chest, and one at its knees turned upright.
+    Play("- {name: Pool, at: [0, 0.6, 0], size: [5, 1, 5], Mesh: {shape: quad}}\n"
+         "- {name: Awning, at: [0, 1.5, 0], size: [5, 1, 5], Mesh: {shape: quad}}\n"
+         "- {name: Screen, at: [0, 0.6, -1], turn: [90, 0, 0], size: [5, 1, 5], Mesh: {shape: quad}}");
+    RunFor(0.2f);
+    const float fadedTo = Named<ClearSight>("CameraRig").fadedTo;
+    EXPECT_EQ(Named<Mesh>("Pool").fade, 1);
+    EXPECT_FLOAT_EQ(Named<Mesh>("Awning").fade, fadedTo);
+    EXPECT_FLOAT_EQ(Named<Mesh>("Screen").fade, fadedTo);
+}
+
 TEST_F(Cameras, ACharacterThatWallsHoldTheLensAgainstGivesWayUntilTheLensIsFree)
 {
     // A wall just behind the character, which keeps the lens at its head.
