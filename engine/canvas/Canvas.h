@@ -16,9 +16,9 @@ public:
     bool inWorld = false;
 
     /// In the world, is drawn moved as little as needed to lie wholly on the screen and clear of the controls
-    /// of the screen's canvases, and turned to read the right way round from behind, as words that go with
-    /// something, like a speech bubble, should. While its middle is off the screen, or it cannot be cleared
-    /// so, or only by moving more than half its size, it is not drawn.
+    /// of the screen's canvases, and turned to lie square to the lens, as words that go with something, like
+    /// a speech bubble, should. While its middle is off the screen, or it cannot be cleared so, or only by
+    /// moving more than half its size, it is not drawn.
     bool keepsInView = false;
 
     /// How much of it shows, in the world, for whatever must be seen through it for a while: 0 hides it.

@@ -75,18 +75,16 @@ void Press(float depth, CanvasItem& item)
     item.brightness *= 1 - kPressedDimming * std::max(depth, 0.0f);
 }
 
-/// A canvas in the world is seen looking along its forward axis; from the other side it would read backwards.
-/// Turning it half round about its upright middle line covers the same place, so it is still where it was
-/// found to lie on the screen.
-Mat4 TurnedToBeRead(const Camera& camera, SceneObject& canvas)
+/// A canvas in the world is seen looking along its forward axis, so from aside its words would read askew,
+/// and from behind backwards. Words that go with something are turned about their middle to lie square to the
+/// lens.
+Mat4 SquareToTheLens(const Camera& camera, SceneObject& canvas)
 {
     const Vec3 middle = canvas.ToWorld({LayOut(canvas).Centre(), 0});
-    if (glm::dot(middle - camera.Position(), canvas.Forward()) >= 0)
-        return Mat4(1);
-    const Quat halfRound = glm::angleAxis(glm::pi<float>(), canvas.Up());
-    Mat4 turn = glm::mat4_cast(halfRound);
-    turn[3] = Vec4(middle - halfRound * middle, 1);
-    return turn;
+    const Quat turn = camera.Object().Rotation() * glm::inverse(canvas.Rotation());
+    Mat4 matrix = glm::mat4_cast(turn);
+    matrix[3] = Vec4(middle - turn * middle, 1);
+    return matrix;
 }
 
 Rect RectAround(const Canvas& canvas)
@@ -118,13 +116,13 @@ float Visibility(const Canvas& canvas, const Camera& camera)
 
 /// The pixels that the rectangle of a canvas in the world covers on the screen, and whether all of it lies
 /// before the lens, without which the pixels mean little.
-std::pair<Rect, bool> ScreenRectIn(const Camera& camera, SceneObject& canvas)
+std::pair<Rect, bool> ScreenRectIn(const Camera& camera, SceneObject& canvas, const Mat4& turn = Mat4(1))
 {
     const Rect rect = LayOut(canvas);
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     bool isAhead = true;
     for (const Vec2& fraction : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-        const Vec3 point = camera.WorldToScreen(canvas.ToWorld({rect.At(fraction), 0}));
+        const Vec3 point = camera.WorldToScreen(Vec3(turn * Vec4(canvas.ToWorld({rect.At(fraction), 0}), 1)));
         bounds = {glm::min(bounds.min, Vec2(point)), glm::max(bounds.max, Vec2(point))};
         isAhead &= point.z > 0;
     }
@@ -276,8 +274,8 @@ std::span<const CanvasItem> CanvasStack::ItemsSeenBy(const Camera& camera)
         Vec3 shift(0);
         Mat4 turn(1);
         if (canvas->keepsInView) {
-            turn = TurnedToBeRead(camera, canvas->Object());
-            const Rect rect = ScreenRectIn(camera, canvas->Object()).first;
+            turn = SquareToTheLens(camera, canvas->Object());
+            const Rect rect = ScreenRectIn(camera, canvas->Object(), turn).first;
             const float inset = kViewInset * Device().ScreenSize().y;
             const Rect screen = Rect{Vec2(0), Device().ScreenSize()}.Grown(-inset);
             const std::optional<Vec2> move = MoveIntoView(rect, screen, controls);

@@ -29,8 +29,8 @@ struct CanvasItem {
     float zoom = 1;
     Vec3 shift{0};
 
-    /// Taken to a point of the world before the rest: a speech bubble seen from behind is turned about its
-    /// upright middle line, so that its words read the right way round.
+    /// Taken to a point of the world before the rest: a speech bubble is turned about its middle to lie
+    /// square to the lens, so that its words read the right way round from any side.
     Mat4 turn{1};
 };
 

@@ -180,7 +180,7 @@ TEST_F(Canvases, ThoseThatKeepInViewAreDrawnWhollyOnTheScreenAndOffItsControls)
     EXPECT_TRUE(PaintCanvases().inWorld.empty());
 }
 
-TEST_F(Canvases, ABubbleReadsTheRightWayRoundFromEitherSideAndASignDoesNot)
+TEST_F(Canvases, ABubbleLiesSquareToTheLensFromAnySideAndASignStaysAsItStands)
 {
     // Red on the left of each, blue on the right.
     const char* const halves = R"(children:
@@ -203,21 +203,37 @@ TEST_F(Canvases, ABubbleReadsTheRightWayRoundFromEitherSideAndASignDoesNot)
 )",
                       halves, halves));
     const Camera& camera = *ShownCamera();
-    // Whether the red half of each, the bubble and then the board, lies left of its blue half on the screen.
-    const auto redIsLeft = [&](float turn) {
+    struct Seen {
+        bool redIsLeft = false;
+        float width = 0;
+    };
+    // How the bubble and then the board lie on the screen, turned about the upright or tipped back.
+    const auto seen = [&](Vec3 turn) {
         for (const char* name : {"Bubble", "Board"})
-            Named(name).SetRotation(FromEuler({0, turn, 0}));
+            Named(name).SetRotation(FromEuler(turn));
         std::array<float, 2> redLessBlue{};
-        for (const auto& vertex : PaintCanvases().inWorld)
-            redLessBlue[vertex.position.y > 1 ? 1 : 0] +=
-                camera.WorldToScreen(vertex.position).x * (vertex.color.r > 0.5f ? 1.0f : -1.0f);
-        return std::pair{redLessBlue[0] < 0, redLessBlue[1] < 0};
+        std::array<Vec2, 2> across{Vec2(1e9f, -1e9f), Vec2(1e9f, -1e9f)}; // Leftmost and rightmost.
+        for (const auto& vertex : PaintCanvases().inWorld) {
+            const std::size_t which = vertex.position.y > 1 ? 1 : 0;
+            const float x = camera.WorldToScreen(vertex.position).x;
+            redLessBlue[which] += x * (vertex.color.r > 0.5f ? 1.0f : -1.0f);
+            across[which] = {std::min(across[which].x, x), std::max(across[which].y, x)};
+        }
+        return std::array<Seen, 2>{Seen{redLessBlue[0] < 0, across[0].y - across[0].x},
+                                   Seen{redLessBlue[1] < 0, across[1].y - across[1].x}};
     };
 
-    for (const float turn : {0.0f, 40.0f, -60.0f})
-        EXPECT_EQ(redIsLeft(turn), std::pair(true, true)) << "from in front, turned " << turn;
-    for (const float turn : {180.0f, 130.0f, -120.0f})
-        EXPECT_EQ(redIsLeft(turn), std::pair(true, false)) << "from behind, turned " << turn;
+    const float squareWidth = seen(Vec3(0))[0].width;
+    for (const Vec3& turn : {Vec3(0, 40, 0), Vec3(0, -60, 0), Vec3(0, 90, 0), Vec3(0, 130, 0),
+                             Vec3(0, 180, 0), Vec3(0, -120, 0), Vec3(70, 0, 0)}) {
+        const auto [bubble, board] = seen(turn);
+        EXPECT_TRUE(bubble.redIsLeft) << turn.x << ", " << turn.y;
+        EXPECT_NEAR(bubble.width, squareWidth, squareWidth * 0.01f) << turn.x << ", " << turn.y;
+        if (std::abs(turn.y) != 90) {
+            EXPECT_EQ(board.redIsLeft, std::abs(turn.y) < 90)
+                << "a sign reads backwards from behind, " << turn.y;
+        }
+    }
 }
 
 TEST_F(Canvases, ThoseThatStayWhereTheyStandFadeAsTheyComeUpToAControl)
