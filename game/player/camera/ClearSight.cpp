@@ -119,9 +119,9 @@ void ClearSight::Look(const FollowPlayer& rig, const RfHolder& holder)
                                       bounds.extents + (high - low) / 2.0f)) ||
             mesh->Look().isAdditive || mesh->Object().IsWithin(character))
             continue;
-        // The floor underfoot, and whatever lies lower, is never in the way; nor is the level top of a pool
-        // that the character wades in, which hides its legs as it should, and would show only the depths
-        // below it if it faded.
+        // The floor underfoot, and whatever lies lower, is never in the way; nor is a level sheet below the
+        // character's middle: a floor laid as one, or the top of a pool that the character wades in, which
+        // hides its legs as it should and, faded, would show only the depths below it.
         const bool isLevelSheet =
             mesh->shape == engine::Shape::Quad && std::abs(mesh->Object().Up().y) > kLevel;
         if (isLevelSheet ? mesh->Object().Position().y < middle.y
