@@ -12,7 +12,8 @@ public:
     /// Higher lies on top. Without one, a canvas sorts with the canvas above it.
     std::optional<int> sortingOrder;
 
-    /// Stands in the 3D scene, to be seen looking along its forward axis, and takes no pointers.
+    /// Stands in the 3D scene, to be seen looking along its forward axis and not from behind, and takes no
+    /// pointers.
     bool inWorld = false;
 
     /// In the world, is drawn moved as little as needed to lie wholly on the screen and clear of the controls

@@ -87,6 +87,14 @@ Mat4 SquareToTheLens(const Camera& camera, SceneObject& canvas)
     return matrix;
 }
 
+/// Whether the lens looks at the back of a canvas in the world, from where its words would read backwards, as
+/// they may once the board behind them fades.
+bool IsSeenFromBehind(const Camera& camera, SceneObject& canvas)
+{
+    const Vec3 middle = canvas.ToWorld({LayOut(canvas).Centre(), 0});
+    return glm::dot(middle - camera.Position(), canvas.Forward()) < 0;
+}
+
 Rect RectAround(const Canvas& canvas)
 {
     const Ref<SceneObject> parent = canvas.Object().Parent();
@@ -268,7 +276,7 @@ std::span<const CanvasItem> CanvasStack::ItemsSeenBy(const Camera& camera)
         }
         float visibility = Visibility(*canvas, camera) * std::clamp(canvas->fade, 0.0f, 1.0f);
         if (!canvas->keepsInView)
-            visibility *= canvas->clearance;
+            visibility *= IsSeenFromBehind(camera, canvas->Object()) ? 0 : canvas->clearance;
         if (visibility <= 0)
             continue;
         Vec3 shift(0);

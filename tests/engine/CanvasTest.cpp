@@ -180,7 +180,7 @@ TEST_F(Canvases, ThoseThatKeepInViewAreDrawnWhollyOnTheScreenAndOffItsControls)
     EXPECT_TRUE(PaintCanvases().inWorld.empty());
 }
 
-TEST_F(Canvases, ABubbleLiesSquareToTheLensFromAnySideAndASignStaysAsItStands)
+TEST_F(Canvases, ABubbleLiesSquareToTheLensFromAnySideAndASignIsSeenFromTheFrontAlone)
 {
     // Red on the left of each, blue on the right.
     const char* const halves = R"(children:
@@ -206,21 +206,24 @@ TEST_F(Canvases, ABubbleLiesSquareToTheLensFromAnySideAndASignStaysAsItStands)
     struct Seen {
         bool redIsLeft = false;
         float width = 0;
+        bool isDrawn = false;
     };
     // How the bubble and then the board lie on the screen, turned about the upright or tipped back.
     const auto seen = [&](Vec3 turn) {
         for (const char* name : {"Bubble", "Board"})
             Named(name).SetRotation(FromEuler(turn));
         std::array<float, 2> redLessBlue{};
+        std::array<bool, 2> drawn{};
         std::array<Vec2, 2> across{Vec2(1e9f, -1e9f), Vec2(1e9f, -1e9f)}; // Leftmost and rightmost.
         for (const auto& vertex : PaintCanvases().inWorld) {
             const std::size_t which = vertex.position.y > 1 ? 1 : 0;
             const float x = camera.WorldToScreen(vertex.position).x;
             redLessBlue[which] += x * (vertex.color.r > 0.5f ? 1.0f : -1.0f);
+            drawn[which] = true;
             across[which] = {std::min(across[which].x, x), std::max(across[which].y, x)};
         }
-        return std::array<Seen, 2>{Seen{redLessBlue[0] < 0, across[0].y - across[0].x},
-                                   Seen{redLessBlue[1] < 0, across[1].y - across[1].x}};
+        return std::array<Seen, 2>{Seen{redLessBlue[0] < 0, across[0].y - across[0].x, drawn[0]},
+                                   Seen{redLessBlue[1] < 0, across[1].y - across[1].x, drawn[1]}};
     };
 
     const float squareWidth = seen(Vec3(0))[0].width;
@@ -229,9 +232,10 @@ TEST_F(Canvases, ABubbleLiesSquareToTheLensFromAnySideAndASignStaysAsItStands)
         const auto [bubble, board] = seen(turn);
         EXPECT_TRUE(bubble.redIsLeft) << turn.x << ", " << turn.y;
         EXPECT_NEAR(bubble.width, squareWidth, squareWidth * 0.01f) << turn.x << ", " << turn.y;
-        if (std::abs(turn.y) != 90) {
-            EXPECT_EQ(board.redIsLeft, std::abs(turn.y) < 90)
-                << "a sign reads backwards from behind, " << turn.y;
+        if (std::abs(turn.y) < 90) {
+            EXPECT_TRUE(board.isDrawn && board.redIsLeft) << turn.y;
+        } else if (std::abs(turn.y) > 90) {
+            EXPECT_FALSE(board.isDrawn) << "a sign would read backwards from behind, " << turn.y;
         }
     }
 }
