@@ -87,8 +87,8 @@ Mat4 SquareToTheLens(const Camera& camera, SceneObject& canvas)
     return matrix;
 }
 
-/// Whether the lens looks at the back of a canvas in the world, from where its words would read backwards, as
-/// they may once the board behind them fades.
+/// Whether the lens looks at the back of a canvas in the world, from where its words would read backwards: a
+/// board hides them there until the camera fades it.
 bool IsSeenFromBehind(const Camera& camera, SceneObject& canvas)
 {
     const Vec3 middle = canvas.ToWorld({LayOut(canvas).Centre(), 0});
