@@ -88,11 +88,10 @@ Mat4 SquareToTheLens(const Camera& camera, SceneObject& canvas)
 }
 
 /// Whether the lens looks at the back of a canvas in the world, from where its words would read backwards: a
-/// board hides them there until the camera fades it.
-bool IsSeenFromBehind(const Camera& camera, SceneObject& canvas)
+/// board hides them there until the camera fades it. The canvas's origin lies in its plane.
+bool IsSeenFromBehind(const Camera& camera, const SceneObject& canvas)
 {
-    const Vec3 middle = canvas.ToWorld({LayOut(canvas).Centre(), 0});
-    return glm::dot(middle - camera.Position(), canvas.Forward()) < 0;
+    return glm::dot(canvas.Position() - camera.Position(), canvas.Forward()) < 0;
 }
 
 Rect RectAround(const Canvas& canvas)
@@ -274,9 +273,11 @@ std::span<const CanvasItem> CanvasStack::ItemsSeenBy(const Camera& camera)
             const auto [rect, isAhead] = ScreenRectOfSignIn(camera, *canvas);
             canvas->clearance = isAhead ? Clearance(rect, faces, clearingSpan) : 1;
         }
+        if (!canvas->keepsInView && IsSeenFromBehind(camera, canvas->Object()))
+            continue;
         float visibility = Visibility(*canvas, camera) * std::clamp(canvas->fade, 0.0f, 1.0f);
         if (!canvas->keepsInView)
-            visibility *= IsSeenFromBehind(camera, canvas->Object()) ? 0 : canvas->clearance;
+            visibility *= canvas->clearance;
         if (visibility <= 0)
             continue;
         Vec3 shift(0);
