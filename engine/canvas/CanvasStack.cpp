@@ -87,6 +87,30 @@ Mat4 SquareToTheLens(const Camera& camera, SceneObject& canvas)
     return matrix;
 }
 
+/// Turned so, a bubble leans half of itself back toward what stands behind it, and scenery that passes close
+/// behind its middle, like the bars of the cell that a speaker stands in, would cut through that half. So it
+/// is drawn as much nearer to the lens as it reaches from its middle, and as much smaller, which keeps it
+/// where it was on the screen. The share of its distance that is left is returned.
+float DrawnNearer(const Camera& camera, SceneObject& canvas)
+{
+    if (camera.isOrthographic)
+        return 1;
+    const SceneObject& lens = camera.Object();
+    const Rect rect = LayOut(canvas);
+    const Vec3 middle = canvas.ToWorld({rect.Centre(), 0});
+    const float reach = glm::distance(middle, canvas.ToWorld({rect.min, 0}));
+    const float depth = glm::dot(middle - lens.Position(), lens.Forward());
+    const float nearest = 2 * camera.nearClip;
+    return depth > nearest ? std::max(depth - reach, nearest) / depth : 1;
+}
+
+Mat4 ScaledAbout(Vec3 point, float scale)
+{
+    Mat4 matrix(scale);
+    matrix[3] = Vec4(point * (1 - scale), 1);
+    return matrix;
+}
+
 /// Whether the lens looks at the back of a canvas in the world, from where its words would read backwards: a
 /// board hides them there until the camera fades it. The canvas's origin lies in its plane.
 bool IsSeenFromBehind(const Camera& camera, const SceneObject& canvas)
@@ -295,6 +319,9 @@ std::span<const CanvasItem> CanvasStack::ItemsSeenBy(const Camera& camera)
             visibility *= move ? 1 : 0;
             if (move)
                 shift = (lens.Right() * move->x + lens.Up() * move->y) * worldPerPixel;
+            const float nearer = DrawnNearer(camera, canvas->Object());
+            turn = ScaledAbout(lens.Position(), nearer) * turn;
+            shift *= nearer;
         }
         if (visibility > 0)
             Visit(canvas->Object(), {.rect = RectAround(*canvas),

@@ -30,7 +30,8 @@ struct CanvasItem {
     Vec3 shift{0};
 
     /// Taken to a point of the world before the rest: a speech bubble is turned about its middle to lie
-    /// square to the lens, so that its words read the right way round from any side.
+    /// square to the lens, so that its words read the right way round from any side, and drawn nearer to the
+    /// lens and as much smaller, so that what passes close behind its middle cannot cut through it.
     Mat4 turn{1};
 };
 

@@ -240,6 +240,32 @@ TEST_F(Canvases, ABubbleLiesSquareToTheLensFromAnySideAndASignIsSeenFromTheFront
     }
 }
 
+TEST_F(Canvases, ABubbleIsDrawnAsMuchNearerAsItReachesSoThatWhatStandsJustBehindItCannotCutThroughIt)
+{
+    // Turned to the lens, half of it leans back past its middle, as into the bars of the cell that a speaker
+    // stands in just behind it. Its corners are 1.6 from its middle.
+    Place(R"(
+- {Camera: {}}
+- {name: Bubble, at: [1, 0, 6], turn: [0, 70, 0], size: 0.01, Canvas: {inWorld: true, keepsInView: true}, RectTransform: {size: [300, 110]}, UiImage: {}}
+)");
+    const Camera& camera = *ShownCamera();
+    const SceneObject& lens = camera.Object();
+    const auto& vertices = PaintCanvases().inWorld;
+    ASSERT_FALSE(vertices.empty());
+    float left = 1e9f;
+    float right = -1e9f;
+    for (const auto& vertex : vertices) {
+        EXPECT_LT(glm::dot(vertex.position - lens.Position(), lens.Forward()), 6 - 1.59f);
+        const float x = camera.WorldToScreen(vertex.position).x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+
+    // On the screen it is as wide as it would be square to the lens at its own distance.
+    const float pixelsPerUnit = Device().ScreenSize().x / (2 * camera.HalfSizeAt(6).x);
+    EXPECT_NEAR(right - left, 3 * pixelsPerUnit, 0.5f);
+}
+
 TEST_F(Canvases, ThoseThatStayWhereTheyStandFadeAsTheyComeUpToAControl)
 {
     Place(std::string(kCameraAndAControl) + R"(
