@@ -1,11 +1,13 @@
 #include "host/gl/Gl.h"
 
+#include <SDL.h>
 #include <fmt/core.h>
 #include <stb/stb_image_resize.h>
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace host::gl {
 namespace {
@@ -61,6 +63,19 @@ void FloatAttribute(GLuint location, int count, std::size_t stride, std::size_t 
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
                           BufferOffset(offset));
+}
+
+DrawFromInstance FindDrawFromInstance()
+{
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        if (name && std::string_view(name) == "GL_EXT_base_instance")
+            return reinterpret_cast<DrawFromInstance>(
+                SDL_GL_GetProcAddress("glDrawElementsInstancedBaseInstanceEXT"));
+    }
+    return nullptr;
 }
 
 std::vector<engine::Image> WithMipmaps(engine::Image image)

@@ -93,6 +93,14 @@ inline const void* BufferOffset(std::size_t bytes)
 /// Feeds the attribute at `location` with `count` floats from the bound array buffer.
 void FloatAttribute(GLuint location, int count, std::size_t stride, std::size_t offset);
 
+/// Draws instances of indexed triangles as `glDrawElementsInstanced` does, from the instance given by the
+/// last argument on.
+using DrawFromInstance = void (*)(GLenum mode, GLsizei count, GLenum type, const void* indices,
+                                  GLsizei instances, GLuint firstInstance);
+
+/// The driver's means to start at an instance, which OpenGL ES 3.0 leaves to an extension, or none.
+DrawFromInstance FindDrawFromInstance();
+
 /// `image` and its halves down to one pixel. Any thread can make them, and sooner than a software driver.
 std::vector<engine::Image> WithMipmaps(engine::Image image);
 

@@ -14,7 +14,8 @@ constexpr GLuint kInstanceAttributes = sizeof(Instance) / sizeof(Vec4);
 
 } // namespace
 
-SolidPainter::SolidPainter(bool hasGpu, GLuint white) : hasGpu(hasGpu), white(white)
+SolidPainter::SolidPainter(bool hasGpu, GLuint white)
+    : hasGpu(hasGpu), white(white), drawFromInstance(gl::FindDrawFromInstance())
 {
     static const Geometry geometry;
     models = geometry.models;
@@ -35,6 +36,8 @@ void SolidPainter::Draw(const Queue& queue, bool isBlended)
 {
     glBindVertexArray(layout.Id());
     gl::Fill(GL_ARRAY_BUFFER, instances, queue.Instances());
+    if (drawFromInstance)
+        PointAtInstance(0);
     std::size_t unflushedIndices = 0;
     for (const auto& [style, first, count] : queue.Batches()) {
         // Lit surfaces without a picture of their own take a white one, so that one program serves both.
@@ -43,15 +46,19 @@ void SolidPainter::Draw(const Queue& queue, bool isBlended)
         if (isLit)
             glBindTexture(GL_TEXTURE_2D, style.texture != 0 ? style.texture : white);
 
-        // OpenGL ES 3.0 cannot start at a given instance, so the attributes are moved to it.
-        for (GLuint i = 0; i < kInstanceAttributes; ++i)
-            gl::FloatAttribute(kFirstInstanceAttribute + i, 4, sizeof(Instance),
-                               first * sizeof(Instance) + i * sizeof(Vec4));
-
         const Geometry::Range model = models[style.model];
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(model.count), GL_UNSIGNED_SHORT,
-                                gl::BufferOffset(model.first * sizeof(std::uint16_t)),
-                                static_cast<GLsizei>(count));
+        const auto indexCount = static_cast<GLsizei>(model.count);
+        const void* const firstIndex = gl::BufferOffset(model.first * sizeof(std::uint16_t));
+        if (drawFromInstance) {
+            drawFromInstance(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, firstIndex,
+                             static_cast<GLsizei>(count), static_cast<GLuint>(first));
+        } else {
+            // Without the extension the attributes are moved to the batch's first instance, which a software
+            // driver pays for with every call.
+            PointAtInstance(first);
+            glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, firstIndex,
+                                    static_cast<GLsizei>(count));
+        }
 
         // A software driver shapes triangles on this thread and fills them on others, but only once flushed.
         // It keeps what it has been handed until those threads are done with it, so a part is handed over
@@ -62,6 +69,13 @@ void SolidPainter::Draw(const Queue& queue, bool isBlended)
             unflushedIndices = 0;
         }
     }
+}
+
+void SolidPainter::PointAtInstance(std::size_t first)
+{
+    for (GLuint i = 0; i < kInstanceAttributes; ++i)
+        gl::FloatAttribute(kFirstInstanceAttribute + i, 4, sizeof(Instance),
+                           first * sizeof(Instance) + i * sizeof(Vec4));
 }
 
 void SolidPainter::HandOver()

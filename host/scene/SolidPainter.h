@@ -22,10 +22,13 @@ public:
     void HandOver();
 
 private:
+    /// Feeds the attributes of instances from `first` on.
+    void PointAtInstance(std::size_t first);
     const gl::Program& ProgramFor(Shading shading, bool isTextured, bool isBlended);
 
     bool hasGpu;
     GLuint white;
+    gl::DrawFromInstance drawFromInstance;
     std::vector<Geometry::Range> models;
     gl::VertexArray layout;
     gl::Buffer vertices;
