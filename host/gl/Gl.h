@@ -3,6 +3,8 @@
 #include "engine/graphics/Image.h"
 
 #include <GLES3/gl3.h>
+// After it, for the extensions' types.
+#include <GLES2/gl2ext.h>
 
 #include <span>
 #include <string_view>
@@ -95,8 +97,7 @@ void FloatAttribute(GLuint location, int count, std::size_t stride, std::size_t 
 
 /// Draws instances of indexed triangles as `glDrawElementsInstanced` does, from the instance given by the
 /// last argument on.
-using DrawFromInstance = void (*)(GLenum mode, GLsizei count, GLenum type, const void* indices,
-                                  GLsizei instances, GLuint firstInstance);
+using DrawFromInstance = PFNGLDRAWELEMENTSINSTANCEDBASEINSTANCEEXTPROC;
 
 /// The driver's means to start at an instance, which OpenGL ES 3.0 leaves to an extension, or none.
 DrawFromInstance FindDrawFromInstance();
