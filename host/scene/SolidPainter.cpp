@@ -29,6 +29,11 @@ SolidPainter::SolidPainter(bool hasGpu, GLuint white)
     gl::FloatAttribute(3, 2, sizeof(ShapeVertex), offsetof(ShapeVertex, facing));
     for (GLuint i = 0; i < kInstanceAttributes; ++i)
         glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
+    // Each pass gives the buffer new storage under the same name, so a call that can start at an instance
+    // needs the attributes pointed only once.
+    glBindBuffer(GL_ARRAY_BUFFER, instances.Id());
+    if (drawFromInstance)
+        PointAtInstance(0);
     glBindVertexArray(0);
 }
 
@@ -36,8 +41,6 @@ void SolidPainter::Draw(const Queue& queue, bool isBlended)
 {
     glBindVertexArray(layout.Id());
     gl::Fill(GL_ARRAY_BUFFER, instances, queue.Instances());
-    if (drawFromInstance)
-        PointAtInstance(0);
     std::size_t unflushedIndices = 0;
     for (const auto& [style, first, count] : queue.Batches()) {
         // Lit surfaces without a picture of their own take a white one, so that one program serves both.
