@@ -34,6 +34,11 @@ Display::~Display() = default;
 
 void Display::Draw()
 {
+    // The very first frame is shown as it is: the first scene is only built at its end.
+    if (isRehearsing && framesDrawn++ > 0) {
+        isRehearsing = Rehearse();
+        return;
+    }
     Paint();
     isDrawnUnshown = true;
     if (showsLater)
@@ -52,6 +57,22 @@ engine::Image Display::Photograph()
 {
     Paint();
     return window.Capture();
+}
+
+/// The driver makes a program for each way that it is first drawn with, on the game's thread, and the very
+/// first picture draws with about a dozen: made together, they would take one frame 70 to 90 ms without a
+/// GPU. So the frames before it show nothing and try them out, the canvases' in the first, then one way of
+/// the scene's passes a frame.
+bool Display::Rehearse()
+{
+    painters->canvas.Prepare();
+    bool isLeft = true;
+    if (framesRehearsed++ == 0)
+        painters->canvas.Rehearse();
+    else
+        isLeft = painters->scene.Rehearse(engine::The<engine::Stage>());
+    window.Flush();
+    return isLeft;
 }
 
 void Display::Paint()

@@ -38,12 +38,16 @@ private:
     struct Painters;
 
     void Paint();
+    bool Rehearse();
 
     Window window;
     std::unique_ptr<Painters> painters;
     bool drawsEveryFrame = true;
     bool showsLater = false;
     bool isDrawnUnshown = false;
+    bool isRehearsing = true;
+    int framesDrawn = 0;
+    int framesRehearsed = 0;
 };
 
 } // namespace host

@@ -198,7 +198,6 @@ void CanvasPainter::Paint()
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    Rehearse();
     if (const auto camera = engine::ShownCamera()) {
         glEnable(GL_DEPTH_TEST);
         const engine::Sky sky = engine::CurrentSky() ? *engine::CurrentSky() : engine::Sky{};
@@ -214,17 +213,30 @@ void CanvasPainter::Paint()
     glBindVertexArray(0);
 }
 
-/// A driver compiles a program anew for use with and without depths. So that no sign or screen has to wait
-/// for that, each of the early pictures, bar the very first, tries out one of them on a triangle of no size.
+// A driver compiles a program anew for use with and without depths, and for the texture that it reads, so
+// this draws as `Paint` does, from the atlas.
 void CanvasPainter::Rehearse()
 {
-    const std::size_t turn = picturesDrawn++;
-    if (turn == 0 || turn > programs.size() * 2)
-        return;
-    (turn % 2 == 0 ? glEnable : glDisable)(GL_DEPTH_TEST);
+    glBindVertexArray(layout.Id());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas.Id());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
     gl::Fill<CanvasVertex>(GL_ARRAY_BUFFER, vertices, std::array<CanvasVertex, 3>{});
-    programs[(turn - 1) / 2].Use();
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    for (const gl::Program& program : programs) {
+        program.Use();
+        for (const auto depths : {glDisable, glEnable}) {
+            depths(GL_DEPTH_TEST);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
+    }
+
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
 }
 
 void CanvasPainter::UploadPatches()

@@ -23,6 +23,10 @@ public:
     /// Into the bound framebuffer, whose depth hides the canvases in the world where it has one.
     void Paint();
 
+    /// Draws with each program, with and without depths, on a triangle of no size, so that the driver makes
+    /// them now rather than in the picture that first needs them.
+    void Rehearse();
+
 private:
     struct Haze {
         engine::Color color;
@@ -30,7 +34,6 @@ private:
         float rate = 0; ///< How much it thickens with each unit beyond its start.
     };
 
-    void Rehearse();
     void UploadPatches();
     void GrowAtlas(int height);
     void SetView(const engine::Mat4& toClip, const Haze& haze) const;
@@ -61,7 +64,6 @@ private:
         int edition;
     };
     std::optional<Ahead> preparedAhead;
-    std::size_t picturesDrawn = 0;
     bool isLaid = false; ///< Since the last `Paint`.
 };
 

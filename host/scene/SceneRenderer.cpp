@@ -106,7 +106,6 @@ void SceneRenderer::Draw(const engine::Stage& stage, glm::ivec2 pixelSize,
                          const std::function<void()>& meanwhile)
 {
     textures.CatchUp(stage.textures);
-    Rehearse();
     if (stage.cameras.empty()) {
         meanwhile();
         return ClearWindow(pixelSize, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -128,20 +127,22 @@ void SceneRenderer::Draw(const engine::Stage& stage, glm::ivec2 pixelSize,
 }
 
 /// A driver compiles a shader when it is first drawn with, which would stall the game at the first
-/// explosion. So each of the early pictures, bar the very first, tries out one on a shape of no size.
-void SceneRenderer::Rehearse()
+/// explosion.
+bool SceneRenderer::Rehearse(const engine::Stage& stage)
 {
-    const std::size_t turn = picturesDrawn++;
-    if (turn == 0 || turn > kRehearsals.size())
-        return;
-    const auto [shading, isSeeThrough] = kRehearsals[turn - 1];
+    textures.CatchUp(stage.textures);
+    if (rehearsed == kRehearsals.size())
+        return false;
+    const auto [shading, isSeeThrough] = kRehearsals[rehearsed++];
     casters.Add({}, 0, {});
     (isSeeThrough ? seeThrough : opaque).Add({shading}, 0, {});
     sprites.AddNothing();
     DrawShadows();
     DrawPasses({1, 1});
-    if (turn == kRehearsals.size())
-        glReleaseShaderCompiler();
+    if (rehearsed < kRehearsals.size())
+        return true;
+    glReleaseShaderCompiler();
+    return false;
 }
 
 /// Finds what may be seen or cast a shadow into view, and queues the casters, so that the shadow map can go

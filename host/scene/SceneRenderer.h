@@ -29,6 +29,10 @@ public:
     /// it: the view cannot be drawn before the map is whole, so this thread would only wait.
     void Draw(const engine::Stage& stage, glm::ivec2 pixelSize, const std::function<void()>& meanwhile);
 
+    /// Draws one more of the ways that the passes draw, on a shape of no size, so that the driver makes its
+    /// program now rather than in the picture that first needs it. Says whether any are left.
+    bool Rehearse(const engine::Stage& stage);
+
 private:
     /// What one picture is seen from.
     struct Shot {
@@ -39,7 +43,6 @@ private:
         float clearSight; ///< How far along the view things show through the haze.
     };
 
-    void Rehearse();
     void GatherCasters(const engine::Stage& stage, const Shot& shot);
     void GatherSightings(const engine::Stage& stage);
     void ShowSighted(const engine::Stage& stage, const Shot& shot);
@@ -91,7 +94,7 @@ private:
     Queue casters{Queue::Order::NearFirst};
     Queue opaque{Queue::Order::NearFirst};
     Queue seeThrough{Queue::Order::FarFirst};
-    std::size_t picturesDrawn = 0;
+    std::size_t rehearsed = 0;
 };
 
 } // namespace host
