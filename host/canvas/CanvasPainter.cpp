@@ -214,7 +214,7 @@ void CanvasPainter::Paint()
 }
 
 // A driver compiles a program anew for use with and without depths, and for the texture that it reads, so
-// this draws as `Paint` does, from the atlas.
+// this draws as `Paint` does, from the atlas and with the depth test that the scene leaves.
 void CanvasPainter::Rehearse()
 {
     glBindVertexArray(layout.Id());
@@ -224,6 +224,7 @@ void CanvasPainter::Rehearse()
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
     gl::Fill<CanvasVertex>(GL_ARRAY_BUFFER, vertices, std::array<CanvasVertex, 3>{});
     for (const gl::Program& program : programs) {
         program.Use();
