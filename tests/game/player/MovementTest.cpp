@@ -178,9 +178,15 @@ TEST_F(Movement, ADeathOnALadderIsSeenAndARevivalClimbsOn)
 
 TEST_F(Movement, ALadderIsCaughtAtASlant)
 {
-    Play(Ledge(4) + "- {template: Ladder, at: [2.3, 0, 3]}");
-    hands.Steer(Normalized({0.9f, 0, 1}));
-    EXPECT_GT(PeakWithin(2), 4);
+    // Steered at the wall this far off square, the character meets it about 2.56 * tan(slant) to the side,
+    // and the ladder stands just beyond, where it slides on to.
+    for (const float slant : {40.0f, 65.0f, 70.0f}) {
+        SCOPED_TRACE(slant);
+        const float side = std::tan(glm::radians(slant));
+        Play(Ledge(4) + fmt::format("- {{template: Ladder, at: [{}, 0, 3]}}", 2.56f * side + 0.5f));
+        hands.Steer(Normalized({side, 0, 1}));
+        EXPECT_GT(PeakWithin(3), 4);
+    }
 }
 
 TEST_F(Movement, FrozenItStandsStillAndOnlyTheButtonJumps)
