@@ -103,7 +103,13 @@ void PlayerMove::CheckLadder()
 void PlayerMove::Run(float dt)
 {
     const engine::Vec2 stick = player->Joystick->Direction();
-    dir = engine::Flat(came_trans->Rotation() * engine::Vec3(stick.x, 0, stick.y));
+    // By the camera's heading alone, so that a player who looks down at a gap runs at it as fast as along it.
+    // Looking straight down, the top of the picture is ahead.
+    const engine::Quat view = came_trans->Rotation();
+    engine::Vec3 ahead = engine::Normalized(engine::Flat(view * engine::kForward));
+    if (ahead == engine::Vec3(0))
+        ahead = engine::Normalized(engine::Flat(view * engine::kUp));
+    dir = ahead * stick.y + glm::cross(engine::kUp, ahead) * stick.x;
     player->isMove = glm::length(dir) > 0;
     velocity = {dir.x * player->speed, player->rb->Velocity().y, dir.z * player->speed};
     if (player->isMove)

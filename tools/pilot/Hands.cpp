@@ -67,10 +67,10 @@ void Hands::Steer(Vec3 direction)
         input.PressFinger(kStickFinger, home);
     }
 
-    // A camera that looks down shortens the run along its view, which the tilt makes up for.
+    // The stick runs by the camera's heading, however far it looks down.
     const SceneObject& camera = MainCamera()->Object();
-    const Vec3 ahead = Flat(camera.Forward());
-    const Vec2 tilt(glm::dot(direction, camera.Right()), glm::dot(direction, ahead) / glm::dot(ahead, ahead));
+    const Vec2 tilt(glm::dot(direction, Normalized(Flat(camera.Right()))),
+                    glm::dot(direction, Normalized(Flat(camera.Forward()))));
     input.MoveFinger(kStickFinger, home + tilt / std::max(glm::length(tilt), 1.0f) * stick.ReachOnScreen());
 }
 

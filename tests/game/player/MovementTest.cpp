@@ -32,9 +32,14 @@ TEST_F(Movement, RunsRelativeToTheViewAndStopsDead)
     EXPECT_EQ(Pose(), "Run");
     EXPECT_TRUE(IsShown("Footsteps"));
 
-    hands.Steer(Normalized(Flat(View().Forward())));
-    RunFrames(1);
-    EXPECT_TRUE(IsNear(Velocity(), Flat(View().Forward()) * speed, 0.05f)) << "slower along the view";
+    // Looking down at the ground, as to judge a gap, runs along the view as fast as across it.
+    for (const float drag : {0.0f, -300.0f}) {
+        Swipe({0, drag});
+        ASSERT_GT(AngleBetween(View().Rotation(), RotationFacing(Flat(View().Forward()))), 20);
+        hands.Steer(Normalized(Flat(View().Forward())));
+        RunFrames(1);
+        EXPECT_TRUE(IsNear(Velocity(), Normalized(Flat(View().Forward())) * speed, 0.05f));
+    }
 
     hands.LiftAll();
     RunFrames(1);
