@@ -35,7 +35,7 @@ Display::~Display() = default;
 void Display::Draw()
 {
     // The very first frame is shown as it is: the first scene is only built at its end.
-    if (isRehearsing && framesDrawn++ > 0) {
+    if (isRehearsing && std::exchange(isFirstDrawn, true)) {
         isRehearsing = Rehearse();
         return;
     }

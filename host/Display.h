@@ -45,8 +45,8 @@ private:
     bool drawsEveryFrame = true;
     bool showsLater = false;
     bool isDrawnUnshown = false;
+    bool isFirstDrawn = false;
     bool isRehearsing = true;
-    int framesDrawn = 0;
     int framesRehearsed = 0;
 };
 

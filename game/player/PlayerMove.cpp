@@ -103,8 +103,8 @@ void PlayerMove::CheckLadder()
 void PlayerMove::Run(float dt)
 {
     const engine::Vec2 stick = player->Joystick->Direction();
-    // By the camera's heading alone, so that a player who looks down at a gap runs at it as fast as along it.
-    // Looking straight down, the top of the picture is ahead.
+    // By the camera's heading alone, so that a player who looks down at a gap runs at it as fast as across
+    // the view. Looking straight down, the top of the picture is ahead.
     const engine::Quat view = came_trans->Rotation();
     engine::Vec3 ahead = engine::Normalized(engine::Flat(view * engine::kForward));
     if (ahead == engine::Vec3(0))
