@@ -191,13 +191,8 @@ void CanvasPainter::Paint()
         throw std::logic_error("the canvases are painted before they are laid out");
     const engine::DrawList& list = engine::The<engine::DrawList>();
 
-    glBindVertexArray(layout.Id());
+    StartDrawing();
     UploadPatches();
-
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
     if (const auto camera = engine::ShownCamera()) {
         glEnable(GL_DEPTH_TEST);
         const engine::Sky sky = engine::CurrentSky() ? *engine::CurrentSky() : engine::Sky{};
@@ -207,23 +202,16 @@ void CanvasPainter::Paint()
     glDisable(GL_DEPTH_TEST);
     SetView(ScreenToClip(), {});
     Draw(list.onScreen);
-
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
+    EndDrawing();
 }
 
 // A driver compiles a program anew for use with and without depths, and for the texture that it reads, so
 // this draws as `Paint` does, from the atlas and with the depth test that the scene leaves.
 void CanvasPainter::Rehearse()
 {
-    glBindVertexArray(layout.Id());
+    StartDrawing();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas.Id());
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
     gl::Fill<CanvasVertex>(GL_ARRAY_BUFFER, vertices, std::array<CanvasVertex, 3>{});
     for (const gl::Program& program : programs) {
@@ -233,7 +221,22 @@ void CanvasPainter::Rehearse()
             glDrawArrays(GL_TRIANGLES, 0, 3);
         }
     }
+    EndDrawing();
+}
 
+/// Over the picture as it stands, without writing depths.
+void CanvasPainter::StartDrawing() const
+{
+    glBindVertexArray(layout.Id());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+}
+
+/// Leaves depth testing and blending off, as the scene does.
+void CanvasPainter::EndDrawing()
+{
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

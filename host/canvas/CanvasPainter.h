@@ -34,6 +34,8 @@ private:
         float rate = 0; ///< How much it thickens with each unit beyond its start.
     };
 
+    void StartDrawing() const;
+    static void EndDrawing();
     void UploadPatches();
     void GrowAtlas(int height);
     void SetView(const engine::Mat4& toClip, const Haze& haze) const;
