@@ -70,6 +70,12 @@ void PlayerMove::Move(float dt)
     Fly();
 }
 
+engine::Vec3 PlayerMove::Ahead(engine::Quat view)
+{
+    const engine::Vec3 heading = engine::Normalized(engine::Flat(view * engine::kForward));
+    return heading != engine::Vec3(0) ? heading : engine::Normalized(engine::Flat(view * engine::kUp));
+}
+
 void PlayerMove::StandStill()
 {
     sfxstep->SetActive(false);
@@ -104,11 +110,8 @@ void PlayerMove::Run(float dt)
 {
     const engine::Vec2 stick = player->Joystick->Direction();
     // By the camera's heading alone, so that a player who looks down at a gap runs at it as fast as across
-    // the view. Looking straight down, the top of the picture is ahead.
-    const engine::Quat view = came_trans->Rotation();
-    engine::Vec3 ahead = engine::Normalized(engine::Flat(view * engine::kForward));
-    if (ahead == engine::Vec3(0))
-        ahead = engine::Normalized(engine::Flat(view * engine::kUp));
+    // the view.
+    const engine::Vec3 ahead = Ahead(came_trans->Rotation());
     dir = ahead * stick.y + glm::cross(engine::kUp, ahead) * stick.x;
     player->isMove = glm::length(dir) > 0;
     velocity = {dir.x * player->speed, player->rb->Velocity().y, dir.z * player->speed};

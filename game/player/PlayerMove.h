@@ -18,6 +18,10 @@ public:
 
     void ResetDirtoZero() { dir = engine::Vec3(0); }
 
+    /// The level direction that pushing the stick up runs in, for a camera turned so: its heading, or, for
+    /// one that looks straight down, the top of its picture. The stick's right runs to the right of it.
+    static engine::Vec3 Ahead(engine::Quat view);
+
     engine::Ref<Player> player;
     engine::LayerMask groundLayer;
     engine::LayerMask forwardLayer; ///< What blocks running and flying.
@@ -30,7 +34,7 @@ public:
     engine::Ref<engine::SceneObject> came_trans;
     bool isCheckGround = true;  ///< Clear while a jump leaves the ground.
     bool isObtacleFont = false; ///< The last tick found an obstacle ahead.
-    engine::Vec3 dir{0};        ///< Level, and shorter along a view that looks down.
+    engine::Vec3 dir{0};        ///< Level, and as long as the stick is pushed.
     engine::Vec3 velocity{0};
 
 private:

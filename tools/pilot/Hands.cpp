@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "game/flow/managers/RfHolder.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerMove.h"
 #include "game/player/camera/FollowPlayer.h"
 
 using namespace engine;
@@ -67,10 +68,8 @@ void Hands::Steer(Vec3 direction)
         input.PressFinger(kStickFinger, home);
     }
 
-    // The stick runs by the camera's heading, however far it looks down.
-    const SceneObject& camera = MainCamera()->Object();
-    const Vec2 tilt(glm::dot(direction, Normalized(Flat(camera.Right()))),
-                    glm::dot(direction, Normalized(Flat(camera.Forward()))));
+    const Vec3 ahead = PlayerMove::Ahead(MainCamera()->Object().Rotation());
+    const Vec2 tilt(glm::dot(direction, glm::cross(kUp, ahead)), glm::dot(direction, ahead));
     input.MoveFinger(kStickFinger, home + tilt / std::max(glm::length(tilt), 1.0f) * stick.ReachOnScreen());
 }
 
