@@ -135,6 +135,29 @@ TEST_F(CourseRules, CheckPointsAreNumberedHaveAPercentageAndStandOnSafeGround)
     }
 }
 
+// A player takes the pad for the place to stand, so standing anywhere on it has to count.
+TEST_F(CourseRules, StandingAnywhereOnAPadCompletesItsCheckPoint)
+{
+    constexpr float kPadRadius = 1.15f;
+    constexpr float kCharacterRadius = 0.36f;
+    constexpr Vec3 kWaist{0, 0.8f, 0};
+    for (const auto& checkPoint : CheckPoints()) {
+        SCOPED_TRACE(checkPoint->ID);
+        Scenes().Find<MapController>()->LoadMap(checkPoint->ID);
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            const float around = glm::radians(45.0f * static_cast<float>(eighth));
+            const Vec3 feet =
+                checkPoint->Object().ToWorld(Vec3(std::sin(around), 0, std::cos(around)) * kPadRadius);
+            const bool isNear = glm::distance(feet, checkPoint->Position()) <= checkPoint->activationDistance;
+            const bool touches =
+                std::ranges::any_of(FindInSphere(feet + kWaist, kCharacterRadius), [&](const auto& collider) {
+                    return collider->Object().template Find<CheckPoint>() == checkPoint;
+                });
+            EXPECT_TRUE(isNear || touches) << "standing " << eighth * 45 << " degrees round";
+        }
+    }
+}
+
 TEST_F(CourseRules, NotEvenAJetpackGetsPastACheckPointWithoutTouchingIt)
 {
     for (int id = 1; id + 1 < std::ssize(CheckPoints()); ++id) {
