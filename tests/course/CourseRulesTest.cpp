@@ -138,7 +138,7 @@ TEST_F(CourseRules, CheckPointsAreNumberedHaveAPercentageAndStandOnSafeGround)
 // A player takes the pad for the place to stand, so standing anywhere on it has to count.
 TEST_F(CourseRules, StandingAnywhereOnAPadCompletesItsCheckPoint)
 {
-    constexpr float kPadRadius = 1.15f;
+    constexpr float kPadRadius = 1.15f; // The checkpoint template's pad is 2.3 across.
     constexpr float kCharacterRadius = 0.36f;
     constexpr Vec3 kWaist{0, 0.8f, 0};
     for (const auto& checkPoint : CheckPoints()) {
