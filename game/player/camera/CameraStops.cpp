@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/World.h"
+#include "game/flow/Constants.h"
 
 #include <algorithm>
 #include <array>
@@ -40,13 +41,17 @@ bool IsHeld(const engine::SceneObject& object, std::span<const Holder> boxes)
 }
 
 /// Goes down the scene once, in its order, carrying along the solid boxes above, so that no shape has to
-/// look up for them. It does not go below a body.
+/// look up for them. It does not go below a body or into a trap.
 class Walk {
 public:
     explicit Walk(float least) : least(least) {}
 
     void Visit(const engine::SceneObject& object)
     {
+        // A trap's parts are left to the fade, as they sweep through the view and the arm would jump in and
+        // out behind them just where one times them.
+        if (object.HasTag(Constants::Tag_Trap))
+            return;
         bool hasCollider = false;
         for (const auto& component : object.Components()) {
             // A body moves its own colliders, and one more below it would change how it moves.

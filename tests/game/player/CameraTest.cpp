@@ -93,7 +93,7 @@ TEST_F(Cameras, TheLensStaysClearOfWallsFencesShapesAndFloorWithAnyWeapon)
     EXPECT_GT(Feet().x, 4) << "what stops the camera stops nothing else";
 }
 
-TEST_F(Cameras, ASolidShapeGetsAStopUnlessItsOwnColliderABodyOrTheBoxesAboveItKeepTheLensOut)
+TEST_F(Cameras, ASolidShapeGetsAStopUnlessItsOwnColliderABodyATrapOrTheBoxesAboveItKeepTheLensOut)
 {
     Play(R"(
 - name: Fixture
@@ -117,6 +117,7 @@ TEST_F(Cameras, ASolidShapeGetsAStopUnlessItsOwnColliderABodyOrTheBoxesAboveItKe
         - {name: Along, size: 0.9, Mesh: {}}
         - {name: Across, at: [0.3, 0, 0], size: 0.9, Mesh: {}}
     - {name: Cage, at: [12, 1, 0], size: 2, BoxCollider: {isTrigger: true}, children: [{name: Caged, size: 0.5, Mesh: {}}]}
+    - {name: Blade, tag: Trap, at: [14, 1, 0], size: 2, BoxCollider: {isTrigger: true}, Mesh: {}, children: [{name: Edge, Mesh: {}}]}
     - {name: Post, at: [16, 1, 0], Mesh: {}, BoxCollider: {}}
     - name: Cart
       at: [20, 1, 0]
