@@ -93,6 +93,9 @@ void Kitchen::OnReset(const ReplayEvent& e)
     waiting.Stop();
     waiting = StartRoutine(ClearWhenChefDies());
 
+    // The bazooka belongs to the room, as the chef's fall shows: the one on the counter is back, so the one
+    // in hand goes, and the room starts over as it was first met.
+    TheCharacter().playerWeapons->ChangeWeapon(WeaponType::Spoon);
     TheCharacter().playerWeapons->ChangeBullet(0, true);
     AudioManager::Instance()->PlayMusic(MusicType::Default);
 }

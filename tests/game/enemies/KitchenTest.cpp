@@ -89,6 +89,17 @@ TEST_F(Kitchens, FiveFruitFellTheChefAndOpenTheDoorAndAReplayStartsItAllAgain)
     }
 }
 
+TEST_F(Kitchens, AReplayBeforeTheChefFallsPutsTheBazookaBackOnTheCounterRatherThanLeaveItInHand)
+{
+    FetchBazookaAndFood();
+    ASSERT_EQ(Character().WeaponType, WeaponType::BazookaFruit);
+    ASSERT_FALSE(IsShown("FruitBazookaPickup"));
+    Replay();
+    EXPECT_EQ(Character().WeaponType, WeaponType::Spoon);
+    EXPECT_EQ(Character().bulletCount, 0);
+    EXPECT_TRUE(IsShown("FruitBazookaPickup"));
+}
+
 TEST_F(Kitchens, OnlyTheirOwnReplayHealsTheChef)
 {
     Chef().TakeDamage(4);
