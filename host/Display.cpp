@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/device/Application.h"
+#include "engine/device/Clock.h"
 #include "engine/graphics/Stage.h"
 #include "host/canvas/CanvasPainter.h"
 #include "host/scene/SceneRenderer.h"
@@ -28,9 +29,16 @@ Display::Display(engine::Engine& engine, const WindowOptions& options)
         if (drawsEveryFrame)
             Draw();
     });
+    engine::The<engine::Stage>().mayShow = [this](const engine::Bounds& bounds) {
+        return paintedAt + 1 != engine::Time().FrameCount() || painters->scene.MayShow(bounds);
+    };
 }
 
-Display::~Display() = default;
+// The stage ends after the display, which was made after it.
+Display::~Display()
+{
+    engine::The<engine::Stage>().mayShow = nullptr;
+}
 
 void Display::Draw()
 {
@@ -77,6 +85,7 @@ bool Display::Rehearse()
 
 void Display::Paint()
 {
+    paintedAt = engine::Time().FrameCount();
     painters->canvas.Prepare();
     painters->scene.Draw(engine::The<engine::Stage>(), window.PixelSize(),
                          [this] { painters->canvas.Lay(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "host/Window.h"
 
 namespace engine {
@@ -48,6 +50,7 @@ private:
     bool isFirstDrawn = false;
     bool isRehearsing = true;
     int framesRehearsed = 0;
+    std::uint64_t paintedAt = 0; ///< The frame of the last picture.
 };
 
 } // namespace host

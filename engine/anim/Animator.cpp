@@ -3,14 +3,66 @@
 #include "engine/Engine.h"
 #include "engine/anim/LayerPlayer.h"
 #include "engine/data/Fields.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/Stage.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Prefetch.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
+
+/// A clip is posed at this many even steps through it to find how far its objects reach, and the box round
+/// them is grown a little for what lies between the steps.
+constexpr int kReachSteps = 16;
+constexpr float kReachGrowth = 1.1f;
+constexpr float kReachSlack = 0.2f;
+
+/// Measuring takes a whole clip's worth of poses, so a zone that comes on with many animators spreads it.
+constexpr int kReachesPerFrame = 12;
+
+/// Whether the objects from `object` down do nothing but show, so that only a viewer can tell where they
+/// stand: meshes, and colliders that meet nothing and move no body, as the camera's stops do. Gathers the
+/// meshes. Another animator below makes motion of its own, which this one's reach would not hold.
+bool OnlyShows(const SceneObject& object, const Animator& self, const PhysicsSettings& physics,
+               std::vector<const Mesh*>& meshes)
+{
+    for (const auto& component : object.Components()) {
+        if (const auto* mesh = As<const Mesh>(component.get())) {
+            meshes.push_back(mesh);
+        } else if (const auto* collider = As<const Collider>(component.get())) {
+            if (collider->isTrigger || collider->Body() || !physics.MeetsNothing(collider->Layer()))
+                return false;
+        } else if (component.get() != &self) {
+            return false;
+        }
+    }
+    return std::ranges::all_of(object.Children(),
+                               [&](const auto& child) { return OnlyShows(*child, self, physics, meshes); });
+}
+
+/// Whether `object` lies below one of `others`, or is one.
+bool IsWithin(const SceneObject& object, std::span<SceneObject* const> others)
+{
+    for (const SceneObject* at = &object; at; at = at->Parent().Get())
+        if (std::ranges::find(others, at) != others.end())
+            return true;
+    return false;
+}
+
+float Widest(Vec3 scale)
+{
+    return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+}
 
 bool HasEveryPart(const Animator& animator)
 {
@@ -44,9 +96,19 @@ public:
             animators.emplace_back(animator);
     }
 
+    /// Whether one more animator may measure its reach this frame.
+    bool TakeReach()
+    {
+        if (reachesLeft == 0)
+            return false;
+        --reachesLeft;
+        return true;
+    }
+
 private:
     void Run(const Clock& clock)
     {
+        reachesLeft = kReachesPerFrame;
         // A clip's event may enable further animators.
         for (std::size_t i = 0; i < animators.size(); ++i) {
             // An animator and its playback lie apart in memory: the animator is sent for two ahead, its
@@ -72,6 +134,7 @@ private:
     }
 
     std::vector<Ref<Animator>> animators;
+    int reachesLeft = 0;
 };
 
 /// Everything that an animator has bound and keeps between frames.
@@ -82,6 +145,14 @@ struct Animator::Playback {
     ParameterValues values;
     std::vector<int> triggers;
     bool isPoseStale = true;
+
+    /// How far the objects of one clip can reach, for an animator whose objects only show: a ball in the
+    /// frame of the animator's object, or of its parent where the clip moves the object itself. Measured
+    /// once.
+    enum class Reach { Unmeasured, Unbounded, Measured } reach = Reach::Unmeasured;
+    bool isReachFromParent = false;
+    Vec3 reachCenter{0};
+    float reachRadius = 0;
 };
 
 Animator::Animator() = default;
@@ -175,8 +246,83 @@ void Animator::Advance(float seconds)
 
     for (LayerPlayer& layer : playback->layers)
         playback->isPoseStale |= layer.Advance(seconds, speed, Object());
-    if (playback->isPoseStale)
+    if (playback->isPoseStale && !IsOutOfSight())
         ShowPose();
+}
+
+/// An animator that plays one clip on objects that only show leaves them as they stand while nothing within
+/// their reach could show: most of a course's flags, fans and bunting are far off or behind the camera, and
+/// posing them, and then placing their camera stops and filing their meshes again, took a good share of a
+/// drawn frame's simulation. The clip runs on, and the pose that they are given once they may show is the one
+/// that they would have had.
+bool Animator::IsOutOfSight()
+{
+    const Stage& stage = The<Stage>();
+    if (controller || !clip || !stage.mayShow)
+        return false;
+    Playback& bound = *playback;
+    if (bound.reach == Playback::Reach::Unmeasured) {
+        if (!The<AnimatorRunner>().TakeReach())
+            return false;
+        MeasureReach();
+    }
+    if (bound.reach == Playback::Reach::Unbounded)
+        return false;
+    const SceneObject* anchor = ReachAnchor();
+    const Vec3 center = anchor ? anchor->ToWorld(bound.reachCenter) : bound.reachCenter;
+    const float radius = bound.reachRadius * (anchor ? Widest(anchor->Scale()) : 1);
+    return !stage.mayShow(Bounds{center, Vec3(radius)});
+}
+
+/// What the reach is measured from; none stands for the world.
+SceneObject* Animator::ReachAnchor()
+{
+    return playback->isReachFromParent ? Object().Parent().Get() : &Object();
+}
+
+void Animator::MeasureReach()
+{
+    Playback& bound = *playback;
+    bound.reach = Playback::Reach::Unbounded;
+    bound.isReachFromParent =
+        std::ranges::any_of(clip->tracks, [](const auto& track) { return track.first == "."; });
+    const SceneObject* anchor = ReachAnchor();
+    if (anchor && Widest(anchor->Scale()) == 0)
+        return;
+
+    // Only what the clip moves matters: the objects of its joints and all below them.
+    std::vector<SceneObject*> joints;
+    for (std::size_t joint = 0; joint < bound.rig.JointCount(); ++joint)
+        if (SceneObject* object = bound.rig.JointObject(joint))
+            joints.push_back(object);
+    std::vector<const Mesh*> meshes;
+    const PhysicsSettings& physics = The<PhysicsSettings>();
+    for (SceneObject* joint : joints) {
+        const bool isBelowAnother = joint->Parent() && IsWithin(*joint->Parent(), joints);
+        if (!isBelowAnother && !OnlyShows(*joint, *this, physics, meshes))
+            return;
+    }
+    if (meshes.empty())
+        return;
+
+    Vec3 low(std::numeric_limits<float>::max());
+    Vec3 high(std::numeric_limits<float>::lowest());
+    for (int step = 0; step <= kReachSteps; ++step) {
+        for (LayerPlayer& layer : bound.layers)
+            layer.PoseAt(bound.rig, static_cast<double>(step) / kReachSteps);
+        bound.rig.Apply();
+        for (const Mesh* mesh : meshes) {
+            low = glm::min(low, mesh->WorldBounds().Min());
+            high = glm::max(high, mesh->WorldBounds().Max());
+        }
+    }
+    ShowPose();
+
+    const Vec3 center = (low + high) / 2.0f;
+    const float radius = glm::length(high - low) / 2 * kReachGrowth + kReachSlack;
+    bound.reachCenter = anchor ? anchor->ToLocal(center) : center;
+    bound.reachRadius = radius / (anchor ? Widest(anchor->Scale()) : 1);
+    bound.reach = Playback::Reach::Measured;
 }
 
 void Animator::ShowPose()

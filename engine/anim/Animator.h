@@ -61,6 +61,9 @@ private:
     Playback& Bound();
     void Advance(float seconds);
     void ShowPose();
+    bool IsOutOfSight();
+    void MeasureReach();
+    SceneObject* ReachAnchor();
 
     std::unique_ptr<Playback> playback;
     bool isListed = false;

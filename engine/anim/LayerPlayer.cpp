@@ -134,4 +134,11 @@ void LayerPlayer::Pose(Rig& rig)
         rig.Cover(joint, shown[joint].pose, shown[joint].weight * weight);
 }
 
+void LayerPlayer::PoseAt(Rig& rig, double share)
+{
+    const double now = std::exchange(progress, share);
+    Pose(rig);
+    progress = now;
+}
+
 } // namespace engine

@@ -29,6 +29,9 @@ public:
     /// Lays the layer's pose over what `rig` holds so far.
     void Pose(Rig& rig);
 
+    /// The same at `share` of the way through its clip, leaving its own time as it is.
+    void PoseAt(Rig& rig, double share);
+
 private:
     struct BoundTrack {
         const AnimationTrack* track;

@@ -18,6 +18,9 @@ public:
 
     std::size_t JointCount() const { return joints.size(); }
 
+    /// The object that the joint poses, or none once it is gone.
+    SceneObject* JointObject(std::size_t joint) const { return joints.at(joint).object.Get(); }
+
     /// Mixes `pose` into what the next `Apply` shows.
     void Cover(std::size_t joint, const PoseOffset& pose, float weight);
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/graphics/Bounds.h"
 #include "engine/graphics/MeshGrid.h"
 #include "engine/graphics/MeshRoster.h"
 #include "engine/graphics/Roster.h"
 #include "engine/math/RandomGenerator.h"
 #include "engine/scene/Ref.h"
+
+#include <functional>
 
 namespace engine {
 
@@ -35,6 +38,11 @@ public:
 
     /// Every texture loaded so far, for the host to paint before it comes into view.
     std::vector<Ref<const Texture>> textures;
+
+    /// Whether anything within `bounds` could show in the next picture, in view or by its shadow, judged
+    /// from the picture of the frame before. A host that draws sets it, and answers yes whenever it did not
+    /// draw that frame; with none set, nothing is known to be out of sight.
+    std::function<bool(const Bounds& bounds)> mayShow;
 
 private:
     void AdvanceEffects();

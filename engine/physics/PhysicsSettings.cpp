@@ -42,6 +42,8 @@ PhysicsSettings::PhysicsSettings()
                 partners[layer].bits &= ~layers.bits;
         }
     }
+    for (const auto& [name, layer] : Assets().ProjectInfo().layers)
+        named.bits |= 1U << layer;
 }
 
 } // namespace engine

@@ -28,6 +28,11 @@ constexpr float kBlockingPixels = 100;
 constexpr float kFarthestEmitter = 70; ///< An enlarged effect is seen that many times further.
 // Beyond the end of the haze a pixel shows the haze alone, whatever its light.
 constexpr float kHazeMargin = 10;
+
+/// What may show in the next picture is looked for this much wider than the last one, and a share of each
+/// thing's distance wider still, as the camera turns: 0.15 is about 9 degrees.
+constexpr float kSightMargin = 0.5f;
+constexpr float kSightTurn = 0.15f;
 // Across, for a floor to be looked at as one that hides all below it: far less could not cover the view.
 constexpr float kBroadestFloor = 60;
 // How many meshes ahead the gathering sends for what it will read of them.
@@ -115,8 +120,9 @@ void SceneRenderer::Draw(const engine::Stage& stage, glm::ivec2 pixelSize,
     const engine::Sky daylight = stage.sky ? *stage.sky : engine::Sky{};
     shadowMap.Aim(view, daylight.SunDirection());
     lighting.Update(view, daylight, shadowMap, stage.lights);
-    const Shot shot{view, Frustum(shadowMap.ViewProjection()), -daylight.SunDirection() * kLongestShadow,
-                    daylight.SunDirection(), daylight.hazeEnd + kHazeMargin};
+    const Shot& shot =
+        lastShot.emplace(view, Frustum(shadowMap.ViewProjection()), -daylight.SunDirection() * kLongestShadow,
+                         daylight.SunDirection(), daylight.hazeEnd + kHazeMargin);
     GatherCasters(stage, shot);
     // The view waits for the shadow map, so what is left to work out is worked out while it is filled.
     DrawShadows();
@@ -124,6 +130,18 @@ void SceneRenderer::Draw(const engine::Stage& stage, glm::ivec2 pixelSize,
     GatherSightings(stage);
     ShowSighted(stage, shot);
     DrawPasses(pixelSize);
+}
+
+bool SceneRenderer::MayShow(const engine::Bounds& bounds) const
+{
+    if (!lastShot)
+        return true;
+    const Shot& shot = *lastShot;
+    // As far as the camera may turn or move from one picture to the next, and then some.
+    const float margin = kSightMargin + kSightTurn * glm::distance(bounds.center, shot.view.eye);
+    const engine::Bounds grown{bounds.center, bounds.extents + margin};
+    return shot.view.frustum.Touches(grown) ||
+           (shot.sunFrustum.Touches(grown) && shot.view.frustum.Touches(grown, shot.shadowSweep));
 }
 
 /// A driver compiles a shader when it is first drawn with, which would stall the game at the first

@@ -10,6 +10,7 @@
 #include "host/scene/TextureStore.h"
 
 #include <functional>
+#include <optional>
 
 namespace engine {
 class Mesh;
@@ -32,6 +33,10 @@ public:
     /// Draws one more of the ways that the passes draw, on a shape of no size, so that the driver makes its
     /// program now rather than in the picture that first needs it. Says whether any are left.
     bool Rehearse(const engine::Stage& stage);
+
+    /// Whether anything within `bounds` could show in the next picture, in view or by its shadow, if the
+    /// camera turns no more than a little from where it stood for the last one. Yes before any picture.
+    bool MayShow(const engine::Bounds& bounds) const;
 
 private:
     /// What one picture is seen from.
@@ -95,6 +100,7 @@ private:
     Queue opaque{Queue::Order::NearFirst};
     Queue seeThrough{Queue::Order::FarFirst};
     std::size_t rehearsed = 0;
+    std::optional<Shot> lastShot;
 };
 
 } // namespace host

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/graphics/Stage.h"
 #include "engine/scene/Behaviour.h"
 #include "tests/support/Allocations.h"
 #include "tests/support/EngineTest.h"
@@ -203,6 +204,47 @@ TEST_F(Animation, ALoopSendsItsEventsEveryRoundHoweverLongTheFrame)
     RunFrames(4, 1.0f / 16);
     EXPECT_EQ(Named<BlowCounter>("Drum").starts, 9);
     EXPECT_EQ(Named<BlowCounter>("Drum").blows, 8);
+}
+
+TEST_F(Animation, SceneryOutOfSightRestsAndTakesUpTheClipsPoseOnceItMayShow)
+{
+    struct Case {
+        std::string cloth;
+        bool rests;
+    };
+    const std::vector<Case> cases{
+        {"Mesh: {}", true},
+        {"Mesh: {}, layer: Lens, BoxCollider: {}", true}, // Meets nothing, as the camera's stops do.
+        {"Mesh: {}, BoxCollider: {}", false},
+        {"Mesh: {}, layer: Lens, BoxCollider: {isTrigger: true}", false},
+        {"Mesh: {}, BlowCounter: {}", false},
+    };
+    const std::string clip = "clip: {length: 1, tracks: {Cloth: {at: [[0, 0, 0], [0, 1, 0]], linear: true}}}";
+    std::vector<SceneObject*> flags;
+    for (const Case& each : cases)
+        flags.push_back(&Place("- {at: [0, 0, 40], Animator: {" + clip + "}, children: [{name: Cloth, " +
+                               each.cloth + "}]}"));
+    SceneObject& seen = Place("- {Animator: {" + clip + "}, children: [{name: Cloth, Mesh: {}}]}");
+    std::vector<Bounds> asked;
+    bool isInSight = false;
+    The<Stage>().mayShow = [&](const Bounds& bounds) {
+        asked.push_back(bounds);
+        return isInSight || bounds.center.z < 20;
+    };
+
+    const auto rise = [](SceneObject& flag) { return flag.FindObject("Cloth")->LocalPosition().y; };
+    RunFrames(8, 1.0f / 64);
+    EXPECT_FLOAT_EQ(rise(seen), 0.25f);
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(rise(*flags[i]) < 0.25f, cases[i].rests) << cases[i].cloth;
+    ASSERT_FALSE(asked.empty());
+    for (const Bounds& bounds : asked) // Round all that the cloth reaches, wherever it stands now.
+        EXPECT_GE(bounds.extents.y, 1.0f);
+
+    isInSight = true;
+    RunFrames(1, 1.0f / 64);
+    for (SceneObject* flag : flags)
+        EXPECT_FLOAT_EQ(rise(*flag), rise(seen));
 }
 
 TEST_F(Animation, BadDataIsNamed)
