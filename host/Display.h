@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "host/Window.h"
+
+#include <cstdint>
 
 namespace engine {
 class Engine;

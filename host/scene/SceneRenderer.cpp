@@ -112,6 +112,7 @@ void SceneRenderer::Draw(const engine::Stage& stage, glm::ivec2 pixelSize,
 {
     textures.CatchUp(stage.textures);
     if (stage.cameras.empty()) {
+        lastShot.reset();
         meanwhile();
         return ClearWindow(pixelSize, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
