@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -48,15 +47,6 @@ bool OnlyShows(const SceneObject& object, const Animator& self, const PhysicsSet
     }
     return std::ranges::all_of(object.Children(),
                                [&](const auto& child) { return OnlyShows(*child, self, physics, meshes); });
-}
-
-/// Whether `object` lies below one of `others`, or is one.
-bool IsWithin(const SceneObject& object, std::span<SceneObject* const> others)
-{
-    for (const SceneObject* at = &object; at; at = at->Parent().Get())
-        if (std::ranges::find(others, at) != others.end())
-            return true;
-    return false;
 }
 
 float Widest(Vec3 scale)
@@ -298,7 +288,8 @@ void Animator::MeasureReach()
     std::vector<const Mesh*> meshes;
     const PhysicsSettings& physics = The<PhysicsSettings>();
     for (SceneObject* joint : joints) {
-        const bool isBelowAnother = joint->Parent() && IsWithin(*joint->Parent(), joints);
+        const bool isBelowAnother = std::ranges::any_of(
+            joints, [joint](const SceneObject* other) { return other != joint && joint->IsWithin(*other); });
         if (!isBelowAnother && !OnlyShows(*joint, *this, physics, meshes))
             return;
     }
