@@ -26,6 +26,10 @@ constexpr float kHidingPixels = 400;
 // gathering took a millisecond longer than with 300, and with 300 the driver kept 4 MB more at the peak.
 constexpr float kBlockingPixels = 100;
 constexpr float kFarthestEmitter = 70; ///< An enlarged effect is seen that many times further.
+// A particle that comes this near the lens is left out, and it fades in over the next stretch: smoke or a
+// flame that drifts between the camera and the character would otherwise fill half the picture.
+constexpr float kLensClearance = 0.5f;
+constexpr float kLensFade = 2.0f;
 // Beyond the end of the haze a pixel shows the haze alone, whatever its light.
 constexpr float kHazeMargin = 10;
 
@@ -351,9 +355,18 @@ void SceneRenderer::Gather(const engine::Particles& emitter, const View& view)
 
     const Lamplight lamplight = lighting.LamplightAt(emitter.Position());
     for (const auto& particle : emitter.Living()) {
-        const engine::ParticleLook look = emitter.LookOf(particle);
+        engine::ParticleLook look = emitter.LookOf(particle);
         if (!view.frustum.Touches({look.position, Vec3(look.size)}))
             continue;
+        // A sprite faces the lens, so its depth is how near it comes; a solid comes nearer by its size.
+        const float distance = glm::distance(look.position, view.eye);
+        const Vec3& extent = emitter.proportions;
+        const float gap = emitter.shape ? distance - look.size / 2 * std::max({extent.x, extent.y, extent.z})
+                                        : glm::dot(look.position - view.eye, view.forward);
+        const float nearness = (gap - kLensClearance) / kLensFade;
+        if (nearness <= 0)
+            continue;
+        look.color.a *= std::min(nearness, 1.0f);
         if (!emitter.shape) {
             sprites.Add(view, emitter.sprite, look, emitter.isAdditive);
             continue;
@@ -363,7 +376,6 @@ void SceneRenderer::Gather(const engine::Particles& emitter, const View& view)
                                emitter.proportions * look.size);
         pose[3] = Vec4(look.position, 1);
         const Solid solid(*emitter.shape, pose, look.size / 6);
-        const float distance = glm::distance(look.position, view.eye);
         const Style style{Shading::PerVertex, 0,
                           solid.ModelAt(view.PixelsPerUnit(distance) * kParticleDetail)};
         (look.color.a < 1 ? seeThrough : opaque)

@@ -67,6 +67,25 @@ TEST_F(Drawing, NearHidesFarAndWhatIsSeeThroughBlends)
     EXPECT_TRUE(IsNear(Seen({0, 0, 4}), {0.25f, 0, 0.75f}, kTolerance));
 }
 
+TEST_F(Drawing, ParticlesFadeAsTheyComeNearTheLens)
+{
+    Place(R"(
+- {name: Eye, Camera: {}}
+- {name: Far, at: [0, 0, 8], size: [30, 8, 1], Mesh: {material: Glow, color: "#0000ff"}}
+- {name: NearPuff, at: [0, -0.5, 1.4], Particles: {burst: 1, shape: sphere, glow: 1, speed: 0, size: 1, colors: ["#ff0000"]}}
+- {name: FarPuff, at: [-4, 0, 6], Particles: {burst: 1, shape: sphere, glow: 1, speed: 0, size: 1, colors: ["#ff0000"]}}
+- {name: NearSpark, at: [0, 0.3, 1], Particles: {burst: 1, speed: 0, size: 1, sprite: disc, colors: ["#ff0000"]}}
+- {name: FarSpark, at: [4, 0, 6], Particles: {burst: 1, speed: 0, size: 1, sprite: disc, colors: ["#ff0000"]}})");
+    RunFrames(1);
+    for (const Vec3& far : {Vec3(-4, 0, 6), Vec3(4, 0, 6)})
+        EXPECT_TRUE(IsNear(Seen(far), {1, 0, 0}, kTolerance)) << far.x;
+    for (const Vec3& near : {Vec3(0, -0.5f, 1.4f), Vec3(0, 0.3f, 1)}) {
+        const Vec3 seen = Seen(near);
+        EXPECT_GT(seen.b, 0.7f) << near.y;
+        EXPECT_GT(seen.r, 0.02f) << near.y << ": faded, not gone";
+    }
+}
+
 TEST_F(Drawing, ATextureKeepsItsSizeScrollsAndCanBeSwapped)
 {
     Place(R"(
