@@ -2,6 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/anim/LayerPlayer.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/data/Fields.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Stage.h"
@@ -47,6 +50,17 @@ bool OnlyShows(const SceneObject& object, const Animator& self, const PhysicsSet
     }
     return std::ranges::all_of(object.Children(),
                                [&](const auto& child) { return OnlyShows(*child, self, physics, meshes); });
+}
+
+/// Whether the objects from `object` down are only pictures and words laid out on a canvas.
+bool OnlyPaints(const SceneObject& object, const Animator& self)
+{
+    const auto paints = [&](const auto& component) {
+        return component.get() == &self || As<Graphic>(component.get()) || As<RectTransform>(component.get());
+    };
+    return std::ranges::all_of(object.Components(), paints) &&
+           std::ranges::all_of(object.Children(),
+                               [&](const auto& child) { return OnlyPaints(*child, self); });
 }
 
 float Widest(Vec3 scale)
@@ -138,8 +152,9 @@ struct Animator::Playback {
 
     /// How far the objects of one clip can reach, for an animator whose objects only show: a ball in the
     /// frame of the animator's object, or of its parent where the clip moves the object itself. Measured
-    /// once.
-    enum class Reach { Unmeasured, Unbounded, Measured } reach = Reach::Unmeasured;
+    /// once. Pictures on a canvas need no ball: nothing of them shows while that canvas is switched off.
+    enum class Reach { Unmeasured, Unbounded, Measured, OnCanvas } reach = Reach::Unmeasured;
+    Ref<Canvas> canvas;
     bool isReachFromParent = false;
     Vec3 reachCenter{0};
     float reachRadius = 0;
@@ -243,8 +258,8 @@ void Animator::Advance(float seconds)
 /// An animator that plays one clip on objects that only show leaves them as they stand while nothing within
 /// their reach could show: most of a course's flags, fans and bunting are far off or behind the camera, and
 /// posing them, and then placing their camera stops and filing their meshes again, took a good share of a
-/// drawn frame's simulation. The clip runs on, and the pose that they are given once they may show is the one
-/// that they would have had.
+/// drawn frame's simulation. So do the medals' rays that keep turning on hidden screens. The clip runs on,
+/// and the pose that they are given once they may show is the one that they would have had.
 bool Animator::IsOutOfSight()
 {
     const Stage& stage = The<Stage>();
@@ -256,6 +271,8 @@ bool Animator::IsOutOfSight()
             return false;
         MeasureReach();
     }
+    if (bound.reach == Playback::Reach::OnCanvas)
+        return bound.canvas && !bound.canvas->IsRunning();
     if (bound.reach == Playback::Reach::Unbounded)
         return false;
     const SceneObject* anchor = ReachAnchor();
@@ -274,17 +291,26 @@ void Animator::MeasureReach()
 {
     Playback& bound = *playback;
     bound.reach = Playback::Reach::Unbounded;
-    bound.isReachFromParent =
-        std::ranges::any_of(clip->tracks, [](const auto& track) { return track.first == "."; });
-    const SceneObject* anchor = ReachAnchor();
-    if (anchor && Widest(anchor->Scale()) == 0)
-        return;
 
     // Only what the clip moves matters: the objects of its joints and all below them.
     std::vector<SceneObject*> joints;
     for (std::size_t joint = 0; joint < bound.rig.JointCount(); ++joint)
         if (SceneObject* object = bound.rig.JointObject(joint))
             joints.push_back(object);
+    if (const Ref<Canvas> canvas = joints.empty() ? Ref<Canvas>() : joints.front()->FindAbove<Canvas>();
+        canvas && std::ranges::all_of(joints, [&](const SceneObject* joint) {
+            return joint->FindAbove<Canvas>() == canvas && OnlyPaints(*joint, *this);
+        })) {
+        bound.canvas = canvas;
+        bound.reach = Playback::Reach::OnCanvas;
+        return;
+    }
+
+    bound.isReachFromParent =
+        std::ranges::any_of(clip->tracks, [](const auto& track) { return track.first == "."; });
+    const SceneObject* anchor = ReachAnchor();
+    if (anchor && Widest(anchor->Scale()) == 0)
+        return;
     std::vector<const Mesh*> meshes;
     const PhysicsSettings& physics = The<PhysicsSettings>();
     for (SceneObject* joint : joints) {

@@ -1,4 +1,5 @@
 #include "engine/anim/Animator.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/graphics/Stage.h"
 #include "engine/scene/Behaviour.h"
@@ -245,6 +246,32 @@ TEST_F(Animation, SceneryOutOfSightRestsAndTakesUpTheClipsPoseOnceItMayShow)
     RunFrames(1, 1.0f / 64);
     for (SceneObject* flag : flags)
         EXPECT_FLOAT_EQ(rise(*flag), rise(seen));
+}
+
+TEST_F(Animation, PicturesOnACanvasThatIsSwitchedOffRestAndTakeUpTheClipsPoseOnceItIsOn)
+{
+    const std::string clip =
+        "clip: {length: 1, tracks: {Picture: {at: [[0, 0, 0], [0, 1, 0]], linear: true}}}";
+    const auto screen = [&](const std::string& picture) -> SceneObject& {
+        return Place("- {Canvas: {}, Animator: {" + clip + "}, children: [{name: Picture, " + picture +
+                     "}]}");
+    };
+    SceneObject& shown = screen("RectTransform: {}, UiImage: {}");
+    SceneObject& hidden = screen("RectTransform: {}, UiImage: {}, children: [{Text: {}}]");
+    SceneObject& busy = screen("RectTransform: {}, BlowCounter: {}"); // Does more than show.
+    The<Stage>().mayShow = [](const Bounds&) { return true; };
+    for (SceneObject* off : {&hidden, &busy})
+        off->Find<Canvas>()->SetEnabled(false);
+
+    const auto rise = [](SceneObject& screen) { return screen.FindObject("Picture")->LocalPosition().y; };
+    RunFrames(8, 1.0f / 64);
+    EXPECT_FLOAT_EQ(rise(shown), 0.25f);
+    EXPECT_LT(rise(hidden), 0.25f);
+    EXPECT_FLOAT_EQ(rise(busy), 0.25f);
+
+    hidden.Find<Canvas>()->SetEnabled(true);
+    RunFrames(1, 1.0f / 64);
+    EXPECT_FLOAT_EQ(rise(hidden), rise(shown));
 }
 
 TEST_F(Animation, BadDataIsNamed)
