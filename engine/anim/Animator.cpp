@@ -258,8 +258,9 @@ void Animator::Advance(float seconds)
 /// An animator that plays one clip on objects that only show leaves them as they stand while nothing within
 /// their reach could show: most of a course's flags, fans and bunting are far off or behind the camera, and
 /// posing them, and then placing their camera stops and filing their meshes again, took a good share of a
-/// drawn frame's simulation. So do the medals' rays that keep turning on hidden screens. The clip runs on,
-/// and the pose that they are given once they may show is the one that they would have had.
+/// drawn frame's simulation. One that moves only pictures on a canvas rests in the same way while that canvas
+/// is switched off, as a hidden screen's is. The clip runs on, and the pose that they are given once they may
+/// show is the one that they would have had.
 bool Animator::IsOutOfSight()
 {
     const Stage& stage = The<Stage>();
