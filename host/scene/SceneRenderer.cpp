@@ -145,8 +145,7 @@ bool SceneRenderer::MayShow(const engine::Bounds& bounds) const
     // As far as the camera may turn or move from one picture to the next, and then some.
     const float margin = kSightMargin + kSightTurn * glm::distance(bounds.center, shot.view.eye);
     const engine::Bounds grown{bounds.center, bounds.extents + margin};
-    return shot.view.frustum.Touches(grown) ||
-           (shot.sunFrustum.Touches(grown) && shot.view.frustum.Touches(grown, shot.shadowSweep));
+    return shot.view.frustum.Touches(grown) || shot.MayShade(grown);
 }
 
 /// A driver compiles a shader when it is first drawn with, which would stall the game at the first
@@ -233,8 +232,7 @@ void SceneRenderer::Consider(const engine::MeshRoster& meshes, std::size_t place
     const float span = 2 * glm::length(bounds.extents);
     const float scale = shot.view.PixelsPerUnit(distance);
     const bool isSeen = span * scale >= kSmallestPixels && shot.view.frustum.Touches(bounds);
-    const bool mayShade = span * scale >= kSmallestCasterPixels && shot.sunFrustum.Touches(bounds) &&
-                          shot.view.frustum.Touches(bounds, shot.shadowSweep);
+    const bool mayShade = span * scale >= kSmallestCasterPixels && shot.MayShade(bounds);
     if (isSeen)
         seen.push_back({place, bounds, distance, span, scale});
     if (mayShade)

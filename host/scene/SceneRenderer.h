@@ -46,6 +46,12 @@ private:
         Vec3 shadowSweep; ///< As far as a shadow is looked for behind its caster.
         Vec3 towardsSun;
         float clearSight; ///< How far along the view things show through the haze.
+
+        /// Whether something within `bounds` may cast a shadow into the view.
+        bool MayShade(const engine::Bounds& bounds) const
+        {
+            return sunFrustum.Touches(bounds) && view.frustum.Touches(bounds, shadowSweep);
+        }
     };
 
     void GatherCasters(const engine::Stage& stage, const Shot& shot);
