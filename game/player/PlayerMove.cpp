@@ -65,7 +65,8 @@ void PlayerMove::Move(float dt)
     CheckGround();
     CheckLadder();
     Run(dt);
-    JumpKey();
+    if (!player->isDie)
+        JumpKey();
     isObtacleFont = engine::AnyInBox(trigger->Position(), kObstacleBoxHalfSize, forwardLayer);
     Fly();
 }
@@ -108,7 +109,9 @@ void PlayerMove::CheckLadder()
 
 void PlayerMove::Run(float dt)
 {
-    const engine::Vec2 stick = player->Joystick->Direction();
+    // A body lies where it was killed: the stick and the keys stay live until the HUD has gone, and a
+    // held key would otherwise carry it on past what killed it, into the air or off a ledge.
+    const engine::Vec2 stick = player->isDie ? engine::Vec2(0) : player->Joystick->Direction();
     // By the camera's heading alone, so that a player who looks down at a gap runs at it as fast as across
     // the view.
     const engine::Vec3 ahead = Ahead(came_trans->Rotation());

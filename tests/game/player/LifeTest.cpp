@@ -66,15 +66,21 @@ TEST_F(Life, ATrapKillsOnlyTheBodyAndSparesItWhileFrozen)
     EXPECT_TRUE(Character().isDie);
 }
 
-TEST_F(Life, ACorpseLiesWhereItFellThoughTheStickIsStillHeld)
+TEST_F(Life, ACorpseLiesWhereItFellThoughTheStickOrAKeyIsStillHeld)
 {
-    Play(Hazard("Trap", true));
-    hands.Steer(kForward);
-    ASSERT_TRUE(RunUntil([] { return Character().isDie; }));
-    RunFor(0.3f); // The stick goes with the HUD, before the body has hit the ground.
-    const Vec3 fell = Feet();
-    RunFor(1.5f);
-    EXPECT_TRUE(IsNear(Feet(), fell));
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "key" : "stick");
+        Play(Hazard("Trap", true));
+        if (byKey)
+            Fingers().SetKey(Key::W, true);
+        else
+            hands.Steer(kForward);
+        ASSERT_TRUE(RunUntil([] { return Character().isDie; }));
+        const Vec3 fell = Feet();
+        Fingers().SetKey(Key::Space, true);
+        RunFor(1.8f);
+        EXPECT_TRUE(IsNear(Feet(), fell, 0.1f)) << Feet().z - fell.z;
+    }
 }
 
 TEST_F(Life, DamageIsReportedAndKillsOnce)
