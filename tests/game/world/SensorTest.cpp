@@ -142,6 +142,17 @@ TEST_F(Sensors, ChestKillsAtAnyDistanceEvenDuringAPause)
     EXPECT_TRUE(IsNear(Named("Chest/Lid").Up(), kUp));
 }
 
+TEST_F(Sensors, AChestSetInARowOfStandsIsNotSetOffAlongTheirFront)
+{
+    Enter(R"({template: GuardTrophy, at: [0, 0, 3], turn: [0, 90, 0], repeat: {count: 2, step: [0, 0, 6.6]}},
+             {template: Chest, at: [0, 0, 6.3], turn: [0, 90, 0]})");
+    Drop({1.12f, 0, 0}); // Its side 0.01 from the stands' fronts.
+    ASSERT_TRUE(RunTo({1.12f, 0, 12}));
+    RunFor(2);
+    EXPECT_FALSE(Character().isDie);
+    EXPECT_TRUE(IsNear(Named("Chest/Lid").Up(), kUp));
+}
+
 TEST_F(Sensors, ShieldOutlastsChestAndMineAndASpentMineIsHarmlessUntilAReplay)
 {
     Enter("{template: Mine, at: [0, 0, 4]}, {template: Chest, at: [0, 0, 9]}");
