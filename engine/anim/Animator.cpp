@@ -86,61 +86,6 @@ bool HasEveryPart(const Animator& animator)
 
 } // namespace
 
-/// Advances the running animators, in the order in which they were enabled.
-class AnimatorRunner {
-public:
-    explicit AnimatorRunner(Engine& engine)
-    {
-        engine.On(Phase::Animators, [this, &clock = engine.Time()] { Run(clock); });
-    }
-
-    void Add(Animator& animator)
-    {
-        if (!std::exchange(animator.isListed, true))
-            animators.emplace_back(animator);
-    }
-
-    /// Whether one more animator may measure its reach this frame.
-    bool TakeReach()
-    {
-        if (reachesLeft == 0)
-            return false;
-        --reachesLeft;
-        return true;
-    }
-
-private:
-    void Run(const Clock& clock)
-    {
-        reachesLeft = kReachesPerFrame;
-        // A clip's event may enable further animators.
-        for (std::size_t i = 0; i < animators.size(); ++i) {
-            // An animator and its playback lie apart in memory: the animator is sent for two ahead, its
-            // playback one ahead.
-            if (i + 2 < animators.size())
-                if (const Animator* later = animators[i + 2].Get())
-                    Prefetch(later, 2);
-            if (i + 1 < animators.size())
-                if (const Animator* next = animators[i + 1].Get(); next && next->playback)
-                    Prefetch(next->playback.get(), 2);
-            Animator* animator = animators[i].Get();
-            if (!animator || !animator->IsRunning())
-                continue;
-            if (const float seconds = animator->realTime ? clock.RealFrameTime() : clock.FrameTime();
-                seconds > 0)
-                Guarded(animator, [&] { animator->Advance(seconds); });
-        }
-        std::erase_if(animators, [](const Ref<Animator>& animator) {
-            if (animator)
-                animator->isListed = animator->IsRunning();
-            return !animator || !animator->isListed;
-        });
-    }
-
-    std::vector<Ref<Animator>> animators;
-    int reachesLeft = 0;
-};
-
 /// Everything that an animator has bound and keeps between frames.
 struct Animator::Playback {
     Rig rig;
@@ -158,6 +103,133 @@ struct Animator::Playback {
     bool isReachFromParent = false;
     Vec3 reachCenter{0};
     float reachRadius = 0;
+    Bounds sight{}; ///< In the world, as last asked about.
+};
+
+/// Advances the running animators, in the order in which they were enabled. One that is out of sight with
+/// nothing but time to keep falls asleep: the runner keeps its place and the frames' lengths, asks each frame
+/// whether it may show, and plays those frames through once it wakes, as it would have played them one by
+/// one, so that it wakes with the time, and so the pose, that it would have had.
+class AnimatorRunner {
+public:
+    explicit AnimatorRunner(Engine& engine)
+    {
+        engine.On(Phase::Animators, [this, &clock = engine.Time()] { Run(clock); });
+        frames.reserve(kFramesKept);
+    }
+
+    void Add(Animator& animator)
+    {
+        if (!std::exchange(animator.isListed, true))
+            listed.push_back({animator});
+    }
+
+    /// Whether one more animator may measure its reach this frame.
+    bool TakeReach()
+    {
+        if (reachesLeft == 0)
+            return false;
+        --reachesLeft;
+        return true;
+    }
+
+    std::size_t AsleepCount() const { return asleep; }
+
+private:
+    struct Listed {
+        Ref<Animator> animator;
+        // While it is asleep: where its clip may reach, in the world; the first of `frames` that it has not
+        // played; and what it would have played them with.
+        Bounds sight{};
+        std::size_t firstUnplayed = 0;
+        float speed = 0;
+        bool realTime = false;
+    };
+
+    /// The length of each frame since the oldest sleeper fell asleep, in game time and in real time.
+    struct FrameLength {
+        float game;
+        float real;
+    };
+
+    /// A sleeper has its frames played through at least this often, so that the list of lengths stays short.
+    static constexpr std::size_t kFramesKept = 1024;
+
+    void Run(const Clock& clock)
+    {
+        reachesLeft = kReachesPerFrame;
+        asleep = 0;
+        if (frames.size() >= kFramesKept)
+            PlayAllThrough();
+        frames.push_back({clock.FrameTime(), clock.RealFrameTime()});
+
+        // A clip's event may enable further animators.
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            // An animator and its playback lie apart in memory: the animator is sent for two ahead, its
+            // playback one ahead unless it sleeps.
+            if (i + 2 < listed.size())
+                if (const Animator* later = listed[i + 2].animator.Get())
+                    Prefetch(later, 2);
+            if (i + 1 < listed.size())
+                if (const Animator* next = listed[i + 1].animator.Get();
+                    next && next->playback && !next->isAsleep)
+                    Prefetch(next->playback.get(), 2);
+            Listed& entry = listed[i];
+            Animator* animator = entry.animator.Get();
+            if (!animator || !animator->IsRunning())
+                continue;
+            const float seconds = animator->realTime ? clock.RealFrameTime() : clock.FrameTime();
+            if (seconds <= 0)
+                continue;
+            if (animator->isAsleep) {
+                if (!animator->wasMoved && animator->speed == entry.speed &&
+                    animator->realTime == entry.realTime && animator->StaysOutOfSight(entry.sight)) {
+                    ++asleep;
+                    continue;
+                }
+                Guarded(animator, [&] { PlayThrough(entry, *animator, frames.size() - 1); });
+                animator->isAsleep = false;
+            }
+            Guarded(animator, [&] { animator->Advance(seconds); });
+            if (animator->isAsleep) {
+                entry.sight = animator->playback->sight;
+                entry.firstUnplayed = frames.size();
+                entry.speed = animator->speed;
+                entry.realTime = animator->realTime;
+            }
+        }
+        std::erase_if(listed, [](const Listed& entry) {
+            Animator* animator = entry.animator.Get();
+            if (animator)
+                animator->isListed = animator->IsRunning();
+            return !animator || !animator->isListed;
+        });
+    }
+
+    /// Plays the frames that a sleeper has missed, up to `end`, at the speed that it had.
+    void PlayThrough(Listed& entry, Animator& animator, std::size_t end)
+    {
+        for (std::size_t frame = entry.firstUnplayed; frame < end; ++frame)
+            if (const float seconds = entry.realTime ? frames[frame].real : frames[frame].game; seconds > 0)
+                animator.Play(seconds, entry.speed);
+        entry.firstUnplayed = end;
+    }
+
+    void PlayAllThrough()
+    {
+        for (Listed& entry : listed) {
+            if (Animator* animator = entry.animator.Get(); animator && animator->isAsleep) {
+                Guarded(animator, [&] { PlayThrough(entry, *animator, frames.size()); });
+                entry.firstUnplayed = 0;
+            }
+        }
+        frames.clear();
+    }
+
+    std::vector<Listed> listed;
+    std::vector<FrameLength> frames;
+    int reachesLeft = 0;
+    std::size_t asleep = 0;
 };
 
 Animator::Animator() = default;
@@ -208,8 +280,14 @@ std::string_view Animator::StateName(int layer)
     return Bound().layers.at(layer).StateName();
 }
 
+std::size_t Animator::AsleepCount()
+{
+    return The<AnimatorRunner>().AsleepCount();
+}
+
 void Animator::OnEnabled()
 {
+    isAsleep = false;
     for (LayerPlayer& layer : Bound().layers)
         layer.Restart(phase);
     ShowPose();
@@ -218,6 +296,7 @@ void Animator::OnEnabled()
 
 void Animator::OnDisabled()
 {
+    isAsleep = false;
     Bound().triggers.clear();
 }
 
@@ -242,6 +321,13 @@ Animator::Playback& Animator::Bound()
 
 void Animator::Advance(float seconds)
 {
+    Play(seconds, speed);
+    if (playback->isPoseStale && !IsOutOfSight())
+        ShowPose();
+}
+
+void Animator::Play(float seconds, float atSpeed)
+{
     for (LayerPlayer& layer : playback->layers) {
         for (const int trigger : playback->triggers)
             layer.Evaluate(trigger, playback->values);
@@ -250,9 +336,7 @@ void Animator::Advance(float seconds)
     playback->triggers.clear();
 
     for (LayerPlayer& layer : playback->layers)
-        playback->isPoseStale |= layer.Advance(seconds, speed, Object());
-    if (playback->isPoseStale && !IsOutOfSight())
-        ShowPose();
+        playback->isPoseStale |= layer.Advance(seconds, atSpeed, Object());
 }
 
 /// An animator that plays one clip on objects that only show leaves them as they stand while nothing within
@@ -272,14 +356,36 @@ bool Animator::IsOutOfSight()
             return false;
         MeasureReach();
     }
-    if (bound.reach == Playback::Reach::OnCanvas)
-        return bound.canvas && !bound.canvas->IsRunning();
     if (bound.reach == Playback::Reach::Unbounded)
         return false;
-    const SceneObject* anchor = ReachAnchor();
-    const Vec3 center = anchor ? anchor->ToWorld(bound.reachCenter) : bound.reachCenter;
-    const float radius = bound.reachRadius * (anchor ? Widest(anchor->Scale()) : 1);
-    return !stage.mayShow(Bounds{center, Vec3(radius)});
+    if (bound.reach == Playback::Reach::Measured) {
+        const SceneObject* anchor = ReachAnchor();
+        const Vec3 center = anchor ? anchor->ToWorld(bound.reachCenter) : bound.reachCenter;
+        const float radius = bound.reachRadius * (anchor ? Widest(anchor->Scale()) : 1);
+        bound.sight = {center, Vec3(radius)};
+    }
+    if (!StaysOutOfSight(bound.sight))
+        return false;
+
+    // It may sleep where only time moves its clip on. Its own pose is brought up to date first, as a move of
+    // its object or of any above it is told to it only from an object whose pose has been read.
+    if (clip->events.empty()) {
+        Object().Position();
+        isAsleep = true;
+        wasMoved = false;
+    }
+    return true;
+}
+
+/// Whether what the clip moves still cannot show, with its reach at `sight` in the world.
+bool Animator::StaysOutOfSight(const Bounds& sight) const
+{
+    const Stage& stage = The<Stage>();
+    if (!stage.mayShow)
+        return false;
+    if (playback->reach == Playback::Reach::OnCanvas)
+        return playback->canvas && !playback->canvas->IsRunning();
+    return !stage.mayShow(sight);
 }
 
 /// What the reach is measured from; none stands for the world.

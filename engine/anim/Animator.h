@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/graphics/Bounds.h"
 #include "engine/scene/Component.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -52,21 +54,31 @@ public:
     float LayerWeight(int layer);
     std::string_view StateName(int layer = 0);
 
+    /// How many running animators were left asleep in the last frame: out of sight, with nothing to do but
+    /// keep time until they may show again.
+    static std::size_t AsleepCount();
+
 private:
     friend class AnimatorRunner;
     struct Playback;
 
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnMoved() override { wasMoved = true; }
+    bool HearsMoves() const override { return true; }
     Playback& Bound();
     void Advance(float seconds);
+    void Play(float seconds, float atSpeed);
     void ShowPose();
     bool IsOutOfSight();
+    bool StaysOutOfSight(const Bounds& sight) const;
     void MeasureReach();
     SceneObject* ReachAnchor();
 
     std::unique_ptr<Playback> playback;
     bool isListed = false;
+    bool isAsleep = false; ///< Its runner keeps time for it, and its playback is left untouched.
+    bool wasMoved = false; ///< Since it fell asleep.
 };
 
 } // namespace engine

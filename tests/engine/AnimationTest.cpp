@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -246,6 +248,65 @@ TEST_F(Animation, SceneryOutOfSightRestsAndTakesUpTheClipsPoseOnceItMayShow)
     RunFrames(1, 1.0f / 64);
     for (SceneObject* flag : flags)
         EXPECT_FLOAT_EQ(rise(*flag), rise(seen));
+}
+
+TEST_F(Animation, SceneryOutOfSightSleepsAndWakesWithTheTimeThatItWouldHaveHad)
+{
+    // Each far flag and its twin in sight are changed alike while the far one sleeps.
+    struct Case {
+        std::string name;
+        std::function<void(SceneObject& holder, Animator& animator)> change;
+    };
+    const std::vector<Case> cases{
+        {"left alone", [](SceneObject&, Animator&) {}},
+        {"sped up", [](SceneObject&, Animator& animator) { animator.speed = 3; }},
+        {"paused", [](SceneObject&, Animator& animator) { animator.realTime = true; }},
+        {"switched off and on",
+         [](SceneObject&, Animator& animator) {
+             animator.SetEnabled(false);
+             animator.SetEnabled(true);
+         }},
+        {"carried", [](SceneObject& holder, Animator&) { holder.SetPosition(holder.Position() + kUp); }},
+    };
+    const std::string clip = "clip: {length: 1, tracks: {Cloth: {at: [[0, 0, 0], [0, 1, 0]], linear: true}}}";
+    const auto flag = [&](float z) -> SceneObject& {
+        return Place("- {at: [0, 0, " + std::to_string(z) + "], children: [{name: Pole, Animator: {" + clip +
+                     "}, children: [{name: Cloth, Mesh: {}}]}]}");
+    };
+    std::vector<SceneObject*> far;
+    std::vector<SceneObject*> near;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        far.push_back(&flag(40));
+        near.push_back(&flag(0));
+    }
+    bool isInSight = false;
+    The<Stage>().mayShow = [&](const Bounds& bounds) { return isInSight || bounds.center.z < 20; };
+    const auto rise = [](SceneObject& flag) { return flag.FindObject("Pole/Cloth")->LocalPosition().y; };
+
+    RunFrames(8, 1.0f / 64);
+    EXPECT_EQ(Animator::AsleepCount(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        for (SceneObject* each : {far[i], near[i]})
+            cases[i].change(*each, *each->FindObject("Pole")->Find<Animator>());
+    Time().SetScale(0); // Only real time runs.
+    RunFrames(3, 1.0f / 64);
+    Time().SetScale(1);
+    RunFrames(5, 1.0f / 64);
+    EXPECT_EQ(Animator::AsleepCount(), cases.size());
+
+    // A move of what holds a sleeper wakes it to ask again, and one carried into sight shows at once.
+    far.back()->SetPosition({0, 0, 0});
+    RunFrames(1, 1.0f / 64);
+    EXPECT_EQ(Animator::AsleepCount(), cases.size() - 1);
+    EXPECT_FLOAT_EQ(rise(*far.back()), rise(*near.back()));
+
+    isInSight = true;
+    RunFrames(1, 1.0f / 64);
+    EXPECT_EQ(Animator::AsleepCount(), 0U);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_GT(rise(*near[i]), 0) << cases[i].name;
+        EXPECT_FLOAT_EQ(rise(*far[i]), rise(*near[i])) << cases[i].name;
+    }
 }
 
 TEST_F(Animation, PicturesOnACanvasThatIsSwitchedOffRestAndTakeUpTheClipsPoseOnceItIsOn)
