@@ -138,9 +138,10 @@ public:
 private:
     struct Listed {
         Ref<Animator> animator;
-        // While it is asleep: where its clip may reach, in the world; the first of `frames` that it has not
-        // played; and what it would have played them with.
+        // While it is asleep: where its clip may reach, in the world, unless it only moves pictures on a
+        // canvas; the first of `frames` that it has not played; and what it would have played them with.
         Bounds sight{};
+        bool isOnCanvas = false;
         std::size_t firstUnplayed = 0;
         float speed = 0;
         bool realTime = false;
@@ -183,7 +184,8 @@ private:
                 continue;
             if (animator->isAsleep) {
                 if (!animator->wasMoved && animator->speed == entry.speed &&
-                    animator->realTime == entry.realTime && animator->StaysOutOfSight(entry.sight)) {
+                    animator->realTime == entry.realTime &&
+                    animator->StaysOutOfSight(entry.isOnCanvas, entry.sight)) {
                     ++asleep;
                     continue;
                 }
@@ -193,6 +195,7 @@ private:
             Guarded(animator, [&] { animator->Advance(seconds); });
             if (animator->isAsleep) {
                 entry.sight = animator->playback->sight;
+                entry.isOnCanvas = animator->playback->reach == Animator::Playback::Reach::OnCanvas;
                 entry.firstUnplayed = frames.size();
                 entry.speed = animator->speed;
                 entry.realTime = animator->realTime;
@@ -364,7 +367,7 @@ bool Animator::IsOutOfSight()
         const float radius = bound.reachRadius * (anchor ? Widest(anchor->Scale()) : 1);
         bound.sight = {center, Vec3(radius)};
     }
-    if (!StaysOutOfSight(bound.sight))
+    if (!StaysOutOfSight(bound.reach == Playback::Reach::OnCanvas, bound.sight))
         return false;
 
     // It may sleep where only time moves its clip on. Its own pose is brought up to date first, as a move of
@@ -377,13 +380,14 @@ bool Animator::IsOutOfSight()
     return true;
 }
 
-/// Whether what the clip moves still cannot show, with its reach at `sight` in the world.
-bool Animator::StaysOutOfSight(const Bounds& sight) const
+/// Whether what the clip moves still cannot show: pictures on a canvas while it is switched off, or else
+/// anything within `sight`, in the world.
+bool Animator::StaysOutOfSight(bool isOnCanvas, const Bounds& sight) const
 {
     const Stage& stage = The<Stage>();
     if (!stage.mayShow)
         return false;
-    if (playback->reach == Playback::Reach::OnCanvas)
+    if (isOnCanvas)
         return playback->canvas && !playback->canvas->IsRunning();
     return !stage.mayShow(sight);
 }

@@ -71,7 +71,7 @@ private:
     void Play(float seconds, float atSpeed);
     void ShowPose();
     bool IsOutOfSight();
-    bool StaysOutOfSight(const Bounds& sight) const;
+    bool StaysOutOfSight(bool isOnCanvas, const Bounds& sight) const;
     void MeasureReach();
     SceneObject* ReachAnchor();
 
