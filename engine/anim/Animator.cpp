@@ -325,8 +325,12 @@ Animator::Playback& Animator::Bound()
 void Animator::Advance(float seconds)
 {
     Play(seconds, speed);
-    if (playback->isPoseStale && !IsOutOfSight())
+    if (!playback->isPoseStale)
+        return;
+    if (!IsOutOfSight())
         ShowPose();
+    else if (clip->events.empty())
+        FallAsleep();
 }
 
 void Animator::Play(float seconds, float atSpeed)
@@ -367,17 +371,16 @@ bool Animator::IsOutOfSight()
         const float radius = bound.reachRadius * (anchor ? Widest(anchor->Scale()) : 1);
         bound.sight = {center, Vec3(radius)};
     }
-    if (!StaysOutOfSight(bound.reach == Playback::Reach::OnCanvas, bound.sight))
-        return false;
+    return StaysOutOfSight(bound.reach == Playback::Reach::OnCanvas, bound.sight);
+}
 
-    // It may sleep where only time moves its clip on. Its own pose is brought up to date first, as a move of
-    // its object or of any above it is told to it only from an object whose pose has been read.
-    if (clip->events.empty()) {
-        Object().Position();
-        isAsleep = true;
-        wasMoved = false;
-    }
-    return true;
+/// Where only time moves its clip on, the runner keeps that time. Its own pose is brought up to date first,
+/// as a move of its object or of any above it is told to it only from an object whose pose has been read.
+void Animator::FallAsleep()
+{
+    Object().Position();
+    isAsleep = true;
+    wasMoved = false;
 }
 
 /// Whether what the clip moves still cannot show: pictures on a canvas while it is switched off, or else

@@ -71,6 +71,7 @@ private:
     void Play(float seconds, float atSpeed);
     void ShowPose();
     bool IsOutOfSight();
+    void FallAsleep();
     bool StaysOutOfSight(bool isOnCanvas, const Bounds& sight) const;
     void MeasureReach();
     SceneObject* ReachAnchor();
