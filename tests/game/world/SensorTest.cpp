@@ -142,12 +142,15 @@ TEST_F(Sensors, ChestKillsAtAnyDistanceEvenDuringAPause)
     EXPECT_TRUE(IsNear(Named("Chest/Lid").Up(), kUp));
 }
 
-TEST_F(Sensors, AChestSetInARowOfStandsIsNotSetOffAlongTheirFront)
+TEST_F(Sensors, AChestSetInARowOfStandsIsNotSetOffAlongTheirFrontNorThroughTheSlotAtItsEnd)
 {
     Enter(R"({template: GuardTrophy, at: [0, 0, 3], turn: [0, 90, 0], repeat: {count: 2, step: [0, 0, 6.6]}},
              {template: Chest, at: [0, 0, 6.3], turn: [0, 90, 0]})");
     Drop({1.12f, 0, 0}); // Its side 0.01 from the stands' fronts.
     ASSERT_TRUE(RunTo({1.12f, 0, 12}));
+    // Through the row, down the middle of the 0.95 between the first stand's end and the trunk's.
+    Drop({-2, 0, 5.075f});
+    ASSERT_TRUE(RunTo({2, 0, 5.075f}));
     RunFor(2);
     EXPECT_FALSE(Character().isDie);
     EXPECT_TRUE(IsNear(Named("Chest/Lid").Up(), kUp));
